@@ -1,0 +1,25 @@
+#pragma once
+// What the Calculate command needs of the main window: the six input texts in, the two curves
+// and the four result texts out. The window implements it; so does the command line.
+
+#include <array>
+#include <string>
+
+constexpr int HourPoints = 25;  // index k = UTC hour k+1, index 24 repeats index 0
+using THourValues = std::array<double, HourPoints>;
+
+enum class TInputField { LatDest, LongDest, LatSource, LongSource, Flux, Month };
+enum class TResultField { Distance, AzFromDest, AzFromSource, Hops };
+
+class TMainView {
+public:
+  virtual ~TMainView() = default;
+  // The field's whole current text, fetched at the moment it is converted.
+  virtual std::string InputText(TInputField field) const = 0;
+  // Both arrays by value: the window keeps its own copies.
+  virtual void PlotCurves(THourValues muf, THourValues luf) = 0;
+  virtual void SetResultText(TResultField field, const std::string& text) = 0;
+};
+
+// The one main window, set when it is created.
+extern TMainView* Main;
