@@ -14,7 +14,8 @@ struct TFormatSettings {
 extern TFormatSettings FormatSettings;
 
 // Sets both separators from the locale's settings (UTF-8 texts): a setting of exactly one
-// Latin-1 character is taken, an empty one gives NUL, anything else keeps the default.
+// Latin-1 character is taken, an empty one gives NUL, anything else (longer, beyond Latin-1,
+// not UTF-8) gives the default "." or ",".
 void ApplyLocaleSeparators(TFormatSettings& settings, const std::string& decimalSetting,
                            const std::string& thousandsSetting);
 
