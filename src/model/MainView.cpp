@@ -1,0 +1,3 @@
+#include "model/MainView.h"
+
+TMainView* Main = nullptr;
