@@ -1,0 +1,307 @@
+#include "chart/PixelRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Wider pens are drawn this wide: a pen of a million pixels would otherwise take minutes to paint.
+constexpr int MaxPenWidth = 100;
+
+struct TDashPattern {
+  int Lengths[6] = {};  // on, off, on, off, ...
+  int Count = 0;        // 0: solid
+  int Period = 0;
+};
+
+constexpr TDashPattern MakePattern(std::initializer_list<int> lengths) {
+  TDashPattern pattern;
+  for (int length : lengths) {
+    pattern.Lengths[pattern.Count++] = length;
+    pattern.Period += length;
+  }
+  return pattern;
+}
+
+// The platform's patterns for one-pixel cosmetic pens.
+constexpr TDashPattern SolidPattern{};
+constexpr TDashPattern AlternatePattern = MakePattern({1, 1});
+constexpr TDashPattern DotPattern = MakePattern({3, 3});
+constexpr TDashPattern DashPattern = MakePattern({18, 6});
+constexpr TDashPattern DashDotPattern = MakePattern({9, 6, 3, 6});
+constexpr TDashPattern DashDotDotPattern = MakePattern({9, 3, 3, 3, 3, 3});
+
+int EffectiveWidth(const TDevicePen& pen) {
+  if (pen.AlternateDots)
+    return 1;
+  return std::clamp(pen.Width, 1, MaxPenWidth);
+}
+
+const TDashPattern& PatternOf(const TDevicePen& pen) {
+  if (pen.AlternateDots)
+    return AlternatePattern;
+  if (pen.Width > 1)
+    return SolidPattern;
+  switch (pen.Style) {
+    case TPenStyle::Dot: return DotPattern;
+    case TPenStyle::Dash: return DashPattern;
+    case TPenStyle::DashDot: return DashDotPattern;
+    case TPenStyle::DashDotDot: return DashDotDotPattern;
+    default: return SolidPattern;
+  }
+}
+
+bool PatternOn(const TDashPattern& pattern, long long position) {
+  if (pattern.Count == 0)
+    return true;
+  long long offset = position % pattern.Period;
+  for (int k = 0; k < pattern.Count; ++k) {
+    if (offset < pattern.Lengths[k])
+      return k % 2 == 0;
+    offset -= pattern.Lengths[k];
+  }
+  return false;
+}
+
+// Minor-axis offset of step i of a line with the given major and minor lengths (major > 0);
+// halves round toward the start, as classic Bresenham does.
+long long MinorOffset(long long i, long long major, long long minor) {
+  return static_cast<long long>((__int128(2) * i * minor + major - 1) / (__int128(2) * major));
+}
+
+}  // namespace
+
+TPixelRaster::TPixelRaster(std::uint32_t* pixels, int width, int height, int stride)
+    : FPixels(pixels), FWidth(std::max(0, width)), FHeight(std::max(0, height)), FStride(stride) {
+  if (!FPixels)
+    FWidth = FHeight = 0;
+  ClearClip();
+}
+
+void TPixelRaster::SetClipRect(const TRect& rect) {
+  if (rect.Right < rect.Left || rect.Bottom < rect.Top) {
+    FClip = TRect{};
+    return;
+  }
+  FClip.Left = std::clamp(rect.Left, 0, FWidth);
+  FClip.Top = std::clamp(rect.Top, 0, FHeight);
+  FClip.Right = std::clamp(rect.Right, FClip.Left, FWidth);
+  FClip.Bottom = std::clamp(rect.Bottom, FClip.Top, FHeight);
+}
+
+void TPixelRaster::ClearClip() { FClip = TRect{0, 0, FWidth, FHeight}; }
+
+void TPixelRaster::Line(TPoint from, TPoint to, const TDevicePen& pen) {
+  long long phase = 0;
+  Segment(from, to, pen, phase);
+}
+
+void TPixelRaster::Polyline(const std::vector<TPoint>& points, const TDevicePen& pen) {
+  long long phase = 0;
+  for (std::size_t k = 1; k < points.size(); ++k)
+    Segment(points[k - 1], points[k], pen, phase);
+}
+
+void TPixelRaster::Polygon(const std::vector<TPoint>& points, const TDevicePen& pen,
+                           const TDeviceBrush& brush) {
+  if (points.size() < 2)
+    return;
+  if (brush.Style != TBrushStyle::Clear && FClip.Right > FClip.Left) {
+    const std::uint32_t pixel = ToPixel(brush.Color);
+    int minY = points[0].Y, maxY = points[0].Y;
+    for (const TPoint& p : points) {
+      minY = std::min(minY, p.Y);
+      maxY = std::max(maxY, p.Y);
+    }
+    const int firstRow = std::max(minY, FClip.Top);
+    const int lastRow = std::min(maxY, FClip.Bottom);  // rows sample at y + 0.5, so maxY is out
+    std::vector<double> crossings;
+    for (int y = firstRow; y < lastRow; ++y) {
+      const double centre = y + 0.5;
+      crossings.clear();
+      for (std::size_t k = 0; k < points.size(); ++k) {
+        const TPoint& a = points[k];
+        const TPoint& b = points[(k + 1) % points.size()];
+        if ((a.Y < centre) == (b.Y < centre))
+          continue;
+        crossings.push_back(a.X + (centre - a.Y) * (double(b.X) - a.X) / (double(b.Y) - a.Y));
+      }
+      std::sort(crossings.begin(), crossings.end());
+      // Even-odd: a pixel is inside when its centre lies in [crossing 2k, crossing 2k+1).
+      for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+        const double left = std::clamp(std::ceil(crossings[k] - 0.5), double(FClip.Left), double(FClip.Right));
+        const double right = std::clamp(std::ceil(crossings[k + 1] - 0.5), double(FClip.Left), double(FClip.Right));
+        if (right > left)
+          Span(y, int(left), int(right), pixel);
+      }
+    }
+  }
+  std::vector<TPoint> outline(points);
+  outline.push_back(points.front());
+  Polyline(outline, pen);
+}
+
+void TPixelRaster::Rectangle(int left, int top, int right, int bottom, const TDevicePen& pen,
+                             const TDeviceBrush& brush) {
+  if (right < left)
+    std::swap(left, right);
+  if (bottom < top)
+    std::swap(top, bottom);
+  if (right == left || bottom == top)
+    return;
+  FillRect(TRect{left, top, right, bottom}, brush);
+  Polyline({{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}, {left, top}}, pen);
+}
+
+void TPixelRaster::FillRect(const TRect& rect, const TDeviceBrush& brush) {
+  if (brush.Style != TBrushStyle::Clear)
+    FillRect(rect, brush.Color);
+}
+
+void TPixelRaster::FillRect(const TRect& rect, TColor color) {
+  const int left = std::max(rect.Left, FClip.Left);
+  const int right = std::min(rect.Right, FClip.Right);
+  const int top = std::max(rect.Top, FClip.Top);
+  const int bottom = std::min(rect.Bottom, FClip.Bottom);
+  if (left >= right)
+    return;
+  const std::uint32_t pixel = ToPixel(color);
+  for (int y = top; y < bottom; ++y)
+    Span(y, left, right, pixel);
+}
+
+void TPixelRaster::SetPixel(int x, int y, TColor color) {
+  if (x >= FClip.Left && x < FClip.Right && y >= FClip.Top && y < FClip.Bottom)
+    FPixels[std::size_t(y) * FStride + x] = ToPixel(color);
+}
+
+TColor TPixelRaster::Pixel(int x, int y) const {
+  if (x < 0 || x >= FWidth || y < 0 || y >= FHeight)
+    return clNone;
+  return FromPixel(FPixels[std::size_t(y) * FStride + x]);
+}
+
+void TPixelRaster::CopyFrom(const TPixelRaster& source, int x, int y) {
+  const long long left = std::max<long long>(x, 0);
+  const long long right = std::min<long long>((long long)x + source.FWidth, FWidth);
+  const long long top = std::max<long long>(y, 0);
+  const long long bottom = std::min<long long>((long long)y + source.FHeight, FHeight);
+  if (left >= right || top >= bottom)
+    return;
+  const std::size_t bytes = std::size_t(right - left) * sizeof(std::uint32_t);
+  auto copyRow = [&](long long row) {
+    std::memmove(FPixels + std::size_t(row) * FStride + left,
+                 source.FPixels + std::size_t(row - y) * source.FStride + (left - x), bytes);
+  };
+  // Bottom-up when a buffer is copied down onto itself.
+  if (source.FPixels == FPixels && y > 0)
+    for (long long row = bottom - 1; row >= top; --row)
+      copyRow(row);
+  else
+    for (long long row = top; row < bottom; ++row)
+      copyRow(row);
+}
+
+void TPixelRaster::Segment(TPoint from, TPoint to, const TDevicePen& pen, long long& phase) {
+  if (pen.Style == TPenStyle::Clear)
+    return;
+  const int width = EffectiveWidth(pen);
+  const TDashPattern& pattern = PatternOf(pen);
+  const long long dx = (long long)to.X - from.X;
+  const long long dy = (long long)to.Y - from.Y;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const long long major = xMajor ? std::llabs(dx) : std::llabs(dy);
+  const long long minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+  const int majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const int minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  const long long majorStart = xMajor ? from.X : from.Y;
+  const long long minorStart = xMajor ? from.Y : from.X;
+  const long long startPhase = phase;
+  phase += major;
+
+  // A one-pixel pen leaves the end point; a wider one paints it too.
+  const long long lastStep = width > 1 ? major : major - 1;
+  if (lastStep < 0 || FClip.Right <= FClip.Left || FClip.Bottom <= FClip.Top)
+    return;
+  if (major == 0) {
+    Square(from.X, from.Y, width, ToPixel(pen.Color));
+    return;
+  }
+
+  // Line points whose square can touch the clip: the clip grown by the square's reach.
+  const long long before = width / 2;            // pixels left of / above the point
+  const long long after = width - 1 - before;    // pixels right of / below it
+  const long long majorLow = (xMajor ? FClip.Left : FClip.Top) - after;
+  const long long majorHigh = (xMajor ? FClip.Right : FClip.Bottom) - 1 + before;
+  const long long minorLow = (xMajor ? FClip.Top : FClip.Left) - after;
+  const long long minorHigh = (xMajor ? FClip.Bottom : FClip.Right) - 1 + before;
+
+  long long first = 0, last = lastStep;
+  if (majorStep > 0) {
+    first = std::max(first, majorLow - majorStart);
+    last = std::min(last, majorHigh - majorStart);
+  } else {
+    first = std::max(first, majorStart - majorHigh);
+    last = std::min(last, majorStart - majorLow);
+  }
+  // The minor offset never decreases along the line: narrow [first, last] by bisection.
+  const long long offsetLow = minorStep > 0 ? minorLow - minorStart : minorStart - minorHigh;
+  const long long offsetHigh = minorStep > 0 ? minorHigh - minorStart : minorStart - minorLow;
+  if (first > last)
+    return;
+  {
+    long long lo = first, hi = last + 1;  // first step with offset >= offsetLow
+    while (lo < hi) {
+      const long long mid = lo + (hi - lo) / 2;
+      if (MinorOffset(mid, major, minor) >= offsetLow) hi = mid; else lo = mid + 1;
+    }
+    first = lo;
+  }
+  {
+    long long lo = first, hi = last + 1;  // first step with offset > offsetHigh
+    while (lo < hi) {
+      const long long mid = lo + (hi - lo) / 2;
+      if (MinorOffset(mid, major, minor) > offsetHigh) hi = mid; else lo = mid + 1;
+    }
+    last = lo - 1;
+  }
+
+  const std::uint32_t pixel = ToPixel(pen.Color);
+  long long offset = MinorOffset(first, major, minor);
+  // Bresenham error term, kept exact so that stepping matches MinorOffset.
+  long long error = static_cast<long long>(__int128(2) * first * minor + major - 1 - __int128(2) * major * offset);
+  for (long long step = first; step <= last; ++step) {
+    if (PatternOn(pattern, startPhase + step)) {
+      const long long m = majorStart + majorStep * step;
+      const long long n = minorStart + minorStep * offset;
+      const long long x = xMajor ? m : n;
+      const long long y = xMajor ? n : m;
+      if (width == 1)
+        FPixels[std::size_t(y) * FStride + std::size_t(x)] = pixel;
+      else
+        Square(x, y, width, pixel);
+    }
+    error += 2 * minor;
+    if (error >= 2 * major) {
+      error -= 2 * major;
+      ++offset;
+    }
+  }
+}
+
+void TPixelRaster::Square(long long x, long long y, int width, std::uint32_t pixel) {
+  const long long left = std::max<long long>(x - width / 2, FClip.Left);
+  const long long top = std::max<long long>(y - width / 2, FClip.Top);
+  const long long right = std::min<long long>(x - width / 2 + width, FClip.Right);
+  const long long bottom = std::min<long long>(y - width / 2 + width, FClip.Bottom);
+  if (left >= right)
+    return;
+  for (long long row = top; row < bottom; ++row)
+    Span(int(row), int(left), int(right), pixel);
+}
+
+void TPixelRaster::Span(int y, int left, int right, std::uint32_t pixel) {
+  std::uint32_t* row = FPixels + std::size_t(y) * FStride;
+  std::fill(row + left, row + right, pixel);
+}

@@ -1,0 +1,162 @@
+#include "platform/RasterDevice.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+// Larger requests are drawn this size: a glyph a million pixels high would exhaust memory.
+constexpr int MaxFontPixels = 2000;
+
+QColor ToQColor(TColor color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+
+QImage WhiteImage(int width, int height) {
+  QImage image(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
+  if (!image.isNull())
+    image.fill(Qt::white);
+  return image;
+}
+
+TPixelRaster RasterOver(QImage& image) {
+  if (image.isNull())
+    return {};
+  return TPixelRaster(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+                      int(image.bytesPerLine() / 4));
+}
+
+}  // namespace
+
+TRasterDevice::TRasterDevice(int width, int height) : FOwnImage(WhiteImage(width, height)), FImage(&FOwnImage) {}
+
+TRasterDevice::TRasterDevice(QImage& image) : FImage(&image) {
+  if (!image.isNull() && image.format() != QImage::Format_RGB32)
+    image.convertTo(QImage::Format_RGB32);
+}
+
+TRasterDevice::~TRasterDevice() = default;
+
+TPixelRaster& TRasterDevice::Raster() {
+  // bits() detaches a shared image, so the view is rebuilt for every call; the clip goes with it.
+  FRaster = RasterOver(*FImage);
+  if (FClip)
+    FRaster.SetClipRect(*FClip);
+  return FRaster;
+}
+
+void TRasterDevice::LineTo(int x, int y) {
+  Raster().Line(FPosition, {x, y}, FPen);
+  FPosition = {x, y};
+}
+
+void TRasterDevice::Polyline(const std::vector<TPoint>& points) { Raster().Polyline(points, FPen); }
+
+void TRasterDevice::Polygon(const std::vector<TPoint>& points) { Raster().Polygon(points, FPen, FBrush); }
+
+void TRasterDevice::Rectangle(int left, int top, int right, int bottom) {
+  Raster().Rectangle(left, top, right, bottom, FPen, FBrush);
+}
+
+void TRasterDevice::FillRect(const TRect& rect) { Raster().FillRect(rect, FBrush); }
+
+void TRasterDevice::SetPixel(int x, int y, TColor color) { Raster().SetPixel(x, y, color); }
+
+void TRasterDevice::SetClipRect(const TRect& rect) {
+  FClip = rect;
+  Raster();
+}
+
+void TRasterDevice::ClearClip() {
+  FClip.reset();
+  Raster().ClearClip();
+}
+
+void TRasterDevice::SetFont(const TDeviceFont& font) {
+  if (font == FFont)
+    return;
+  FFont = font;
+  FQFont.reset();
+  FMetrics.reset();
+}
+
+QFont TRasterDevice::CurrentQFont() {
+  if (!FQFont) {
+    QFont font(QString::fromStdString(FFont.Name));
+    font.setPixelSize(std::clamp(FFont.PixelHeight, 1, MaxFontPixels));
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setBold(FFont.Style & FontStyle::Bold);
+    font.setItalic(FFont.Style & FontStyle::Italic);
+    font.setUnderline(FFont.Style & FontStyle::Underline);
+    font.setStrikeOut(FFont.Style & FontStyle::StrikeOut);
+    FQFont = font;
+  }
+  return *FQFont;
+}
+
+const QFontMetrics& TRasterDevice::Metrics() {
+  if (!FMetrics)
+    FMetrics = std::make_unique<QFontMetrics>(CurrentQFont());
+  return *FMetrics;
+}
+
+TSize TRasterDevice::TextExtent(const std::string& text) {
+  if (!QGuiApplication::instance())
+    return {0, 0};
+  const QFontMetrics& metrics = Metrics();
+  return {metrics.horizontalAdvance(QString::fromUtf8(text)), metrics.height()};
+}
+
+void TRasterDevice::TextOut(int x, int y, const std::string& text) {
+  const TRect clip = Raster().ClipRect();
+  if (!QGuiApplication::instance() || clip.Right <= clip.Left || clip.Bottom <= clip.Top)
+    return;
+  const QString string = QString::fromUtf8(text);
+  const QFontMetrics& metrics = Metrics();
+  const int width = metrics.horizontalAdvance(string);
+  const int height = metrics.height();
+
+  // The text cell relative to (x, y), in the text's own direction.
+  int left = 0, top = 0;
+  switch (FAlign & TextAlign::HorizontalMask) {
+    case TextAlign::Right: left = -width; break;
+    case TextAlign::Center: left = -(width / 2); break;
+    default: break;
+  }
+  switch (FAlign & TextAlign::VerticalMask) {
+    case TextAlign::Bottom: top = -height; break;
+    case 24: top = -metrics.ascent(); break;  // baseline
+    default: break;
+  }
+
+  QPainter painter(FImage);
+  painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
+  painter.translate(x, y);
+  const int escapement = ((FFont.Escapement % 3600) + 3600) % 3600;
+  if (escapement != 0)
+    painter.rotate(-escapement / 10.0);  // counter-clockwise on screen, where y grows downward
+  if (FBackMode == TBackMode::Opaque)
+    painter.fillRect(QRect(left, top, width, height), ToQColor(FBackColor));
+  painter.setFont(CurrentQFont());
+  painter.setPen(ToQColor(FTextColor));
+  painter.drawText(QPoint(left, top + metrics.ascent()), string);
+}
+
+std::unique_ptr<TOffscreenBitmap> TRasterDevice::CreateBitmap(int width, int height, bool /*monochrome*/) {
+  auto bitmap = std::make_unique<TRasterDevice>(width, height);
+  bitmap->FPixelsPerInch = FPixelsPerInch;
+  return bitmap;
+}
+
+void TRasterDevice::CopyBitmap(const TOffscreenBitmap& bitmap, int x, int y) {
+  const auto* source = dynamic_cast<const TRasterDevice*>(&bitmap);
+  if (!source || source->FImage->isNull())
+    return;
+  TPixelRaster& target = Raster();  // detaches first, so a copy onto itself reads the live rows
+  const QImage& image = *source->FImage;
+  // Read only: the source's rows are not written through this view.
+  const TPixelRaster view(const_cast<std::uint32_t*>(reinterpret_cast<const std::uint32_t*>(image.constBits())),
+                          image.width(), image.height(), int(image.bytesPerLine() / 4));
+  target.CopyFrom(view, x, y);
+}

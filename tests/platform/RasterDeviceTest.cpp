@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/RasterDevice.h"
+
+namespace {
+
+std::string Row(const TRasterDevice& device, int y) {
+  std::string row;
+  for (int x = 0; x < device.Width(); ++x)
+    row += device.Image().pixel(x, y) == 0xFFFFFFFFu ? '.' : '#';
+  return row;
+}
+
+int PaintedCount(const TRasterDevice& device) {
+  int count = 0;
+  for (int y = 0; y < device.Height(); ++y)
+    for (int x = 0; x < device.Width(); ++x)
+      count += device.Image().pixel(x, y) != 0xFFFFFFFFu;
+  return count;
+}
+
+// Bounding box of the pixels matching the predicate; empty when there are none.
+TRect BoxOf(const TRasterDevice& device, const std::function<bool(QRgb)>& match) {
+  TRect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (int y = 0; y < device.Height(); ++y)
+    for (int x = 0; x < device.Width(); ++x)
+      if (match(device.Image().pixel(x, y))) {
+        box.Left = std::min(box.Left, x);
+        box.Top = std::min(box.Top, y);
+        box.Right = std::max(box.Right, x + 1);
+        box.Bottom = std::max(box.Bottom, y + 1);
+      }
+  return box.Right < box.Left ? TRect{} : box;
+}
+
+bool NotWhite(QRgb pixel) { return pixel != 0xFFFFFFFFu; }
+
+TDeviceFont Arial11(int escapement = 0) { return TDeviceFont{"Arial", 11, 0, escapement}; }
+
+}  // namespace
+
+TEST(RasterDevice, KeepsThePixelRules) {
+  struct Case {
+    const char* Name;
+    std::function<void(TRasterDevice&)> Draw;
+    int Y;
+    std::string ExpectedRow;
+    int ExpectedCount;  // painted pixels on the whole device
+  };
+  const TDevicePen black{clBlack, 1, TPenStyle::Solid, false};
+  const Case cases[] = {
+      {"line forward", [&](TRasterDevice& d) { d.SetPen(black); d.MoveTo(0, 0); d.LineTo(10, 0); },
+       0, "##########..", 10},
+      {"line backward", [&](TRasterDevice& d) { d.SetPen(black); d.MoveTo(10, 0); d.LineTo(0, 0); },
+       0, ".##########.", 10},
+      {"diagonal leaves its end point",
+       [&](TRasterDevice& d) { d.SetPen(black); d.MoveTo(0, 0); d.LineTo(4, 4); }, 4, "............", 4},
+      {"rectangle covers 0..9",
+       [&](TRasterDevice& d) { d.SetPen(black); d.SetBrush({clRed, TBrushStyle::Solid}); d.Rectangle(0, 0, 10, 10); },
+       9, "##########..", 100},
+      {"fill covers 0..9", [&](TRasterDevice& d) { d.SetBrush({clRed, TBrushStyle::Solid}); d.FillRect({0, 0, 10, 10}); },
+       9, "##########..", 100},
+      {"clear pen draws nothing",
+       [&](TRasterDevice& d) { d.SetPen({clRed, 3, TPenStyle::Clear, false}); d.MoveTo(0, 5); d.LineTo(11, 5); },
+       5, "............", 0},
+      {"dotted", [&](TRasterDevice& d) { d.SetPen({clBlack, 1, TPenStyle::Dot, false}); d.MoveTo(0, 2); d.LineTo(12, 2); },
+       2, "###...###...", 6},
+      {"alternate dots",
+       [&](TRasterDevice& d) { d.SetPen({clBlack, 1, TPenStyle::Solid, true}); d.Polyline({{0, 2}, {12, 2}}); },
+       2, "#.#.#.#.#.#.", 6},
+      {"clip keeps its rectangle",
+       [&](TRasterDevice& d) { d.SetClipRect({2, 2, 7, 7}); d.SetBrush({clRed, TBrushStyle::Solid}); d.FillRect({0, 0, 12, 12}); },
+       6, "..#####.....", 25},
+      {"far away line", [&](TRasterDevice& d) { d.SetPen(black); d.MoveTo(-1000000000, 3); d.LineTo(2000000000, 3); },
+       3, "############", 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRasterDevice device(12, 12);
+    c.Draw(device);
+    EXPECT_EQ(Row(device, c.Y), c.ExpectedRow);
+    EXPECT_EQ(PaintedCount(device), c.ExpectedCount);
+  }
+}
+
+TEST(RasterDevice, ArialResolvesToLiberationSansWithWholePixelMetrics) {
+  TRasterDevice device(10, 10);
+  device.SetFont(Arial11());
+  EXPECT_EQ(QFontInfo(device.CurrentQFont()).family(), "Liberation Sans");
+  EXPECT_EQ(device.TextExtent("W"), (TSize{10, 12}));
+  EXPECT_EQ(device.TextExtent("35"), (TSize{12, 12}));
+  // Aliased glyphs get the hinter's one-bit advances: M 8, U 7, F 6.
+  EXPECT_EQ(device.TextExtent("MUF"), (TSize{21, 12}));
+  EXPECT_EQ(device.TextExtent(""), (TSize{0, 12}));
+  device.SetFont({"Arial", 11, FontStyle::Bold, 0});
+  EXPECT_TRUE(device.CurrentQFont().bold());
+  EXPECT_GT(device.TextExtent("MUF").Width, 21);
+}
+
+// An opaque back fills exactly the text cell, which shows where the alignment put it.
+TEST(RasterDevice, AlignmentPlacesTheTextCellAroundThePoint) {
+  TRasterDevice measure(1, 1);
+  measure.SetFont(Arial11());
+  const TSize size = measure.TextExtent("MUF");
+  struct Case {
+    const char* Name;
+    unsigned Align;
+    TRect Cell;  // for "MUF" at (30, 20)
+  };
+  const Case cases[] = {
+      {"left top", TextAlign::Left | TextAlign::Top, {30, 20, 30 + size.Width, 20 + size.Height}},
+      {"right bottom", TextAlign::Right | TextAlign::Bottom, {30 - size.Width, 20 - size.Height, 30, 20}},
+      {"centre top", TextAlign::Center | TextAlign::Top,
+       {30 - size.Width / 2, 20, 30 - size.Width / 2 + size.Width, 20 + size.Height}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRasterDevice device(60, 40);
+    device.SetFont(Arial11());
+    device.SetTextAlign(c.Align);
+    device.SetBackMode(TBackMode::Opaque);
+    device.SetBackColor(clYellow);
+    device.TextOut(30, 20, "MUF");
+    EXPECT_EQ(BoxOf(device, NotWhite), c.Cell);
+    // Aliased: the cell holds only the text and back colours.
+    EXPECT_EQ(BoxOf(device, [](QRgb p) { return p != 0xFFFFFFFFu && p != 0xFFFFFF00u && p != 0xFF000000u; }), TRect{});
+    EXPECT_GT(BoxOf(device, [](QRgb p) { return p == 0xFF000000u; }).Width(), 15);
+  }
+
+  TRasterDevice transparent(60, 40);
+  transparent.SetFont(Arial11());
+  transparent.SetBackMode(TBackMode::Transparent);
+  transparent.SetBackColor(clYellow);
+  transparent.TextOut(30, 20, "MUF");
+  EXPECT_EQ(BoxOf(transparent, [](QRgb p) { return p == 0xFFFFFF00u; }), TRect{});
+}
+
+TEST(RasterDevice, RotatedTextRunsUpwardFromThePoint) {
+  TRasterDevice device(30, 40);
+  device.SetFont(Arial11(900));
+  device.TextOut(10, 35, "MUF");
+  const TRect ink = BoxOf(device, NotWhite);
+  ASSERT_GT(ink.Width(), 0);
+  EXPECT_GT(ink.Height(), ink.Width());
+  // Turned 90 degrees counter-clockwise about (10, 35), the 21 x 12 cell spans x 10..21, y 14..34.
+  EXPECT_GE(ink.Left, 10);
+  EXPECT_LE(ink.Right, 22);
+  EXPECT_GE(ink.Top, 14);
+  EXPECT_LE(ink.Bottom, 35);
+}
+
+TEST(RasterDevice, TextIsClipped) {
+  TRasterDevice device(40, 20);
+  device.SetFont(Arial11());
+  device.SetTextColor(clBlack);
+  device.SetClipRect({0, 0, 12, 20});
+  device.TextOut(2, 2, "MUF");
+  const TRect ink = BoxOf(device, NotWhite);
+  EXPECT_GT(ink.Width(), 0);
+  EXPECT_LE(ink.Right, 12);
+}
+
+TEST(RasterDevice, BitmapCopyLandsAtTheOffset) {
+  TRasterDevice device(12, 12);
+  auto bitmap = device.CreateBitmap(3, 2, false);
+  ASSERT_EQ(bitmap->Width(), 3);
+  bitmap->SetBrush({clRed, TBrushStyle::Solid});
+  bitmap->FillRect({0, 0, 3, 2});
+  bitmap->SetPixel(0, 0, clBlue);
+  device.CopyBitmap(*bitmap, 9, 5);
+  EXPECT_EQ(device.Image().pixel(9, 5), 0xFF0000FFu);
+  EXPECT_EQ(device.Image().pixel(11, 6), 0xFFFF0000u);
+  EXPECT_EQ(BoxOf(device, NotWhite), (TRect{9, 5, 12, 7}));
+}
+
+// A copy of the image taken while the device draws on it must keep what it showed.
+TEST(RasterDevice, DrawsOnTheCallersImageWithoutTouchingCopiesOfIt) {
+  QImage image(6, 6, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  TRasterDevice device(image);
+  EXPECT_EQ(device.Image().format(), QImage::Format_RGB32);
+  device.SetPixel(1, 1, clRed);
+  const QImage saved = device.Image();
+  device.SetPixel(2, 2, clRed);
+  EXPECT_EQ(image.pixel(1, 1), 0xFFFF0000u);
+  EXPECT_EQ(image.pixel(2, 2), 0xFFFF0000u);
+  EXPECT_EQ(saved.pixel(1, 1), 0xFFFF0000u);
+  EXPECT_EQ(saved.pixel(2, 2), 0xFFFFFFFFu);
+}
