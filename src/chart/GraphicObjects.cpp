@@ -1,0 +1,100 @@
+#include "chart/GraphicObjects.h"
+
+#include <cstdlib>
+
+void TPen::Store(TColor color, int width, TPenStyle style, TPenMode mode, bool alternateDots)
+{
+  if (color == FColor && width == FWidth && style == FStyle && mode == FMode && alternateDots == FAlternateDots)
+    return;
+  FColor = color;
+  FWidth = width;
+  FStyle = style;
+  FMode = mode;
+  FAlternateDots = alternateDots;
+  Changed();
+}
+
+void TPen::SetColor(TColor value) { Store(value, FWidth, FStyle, FMode, false); }
+void TPen::SetWidth(int value) { Store(FColor, value, FStyle, FMode, false); }
+void TPen::SetStyle(TPenStyle value) { Store(FColor, FWidth, value, FMode, false); }
+void TPen::SetMode(TPenMode value) { Store(FColor, FWidth, FStyle, value, false); }
+void TPen::UseAlternateDots(TColor color) { Store(color, 1, TPenStyle::Solid, FMode, true); }
+
+void TPen::Assign(const TPen& source)
+{
+  Store(source.FColor, source.FWidth, source.FStyle, source.FMode, false);
+}
+
+void TBrush::Store(TColor color, TBrushStyle style)
+{
+  if (color == FColor && style == FStyle)
+    return;
+  FColor = color;
+  FStyle = style;
+  Changed();
+}
+
+void TBrush::SetColor(TColor value)
+{
+  Store(value, FStyle == TBrushStyle::Clear ? TBrushStyle::Solid : FStyle);
+}
+
+void TBrush::SetStyle(TBrushStyle value) { Store(FColor, value); }
+void TBrush::Assign(const TBrush& source) { Store(source.FColor, source.FStyle); }
+
+int TFont::Size() const { return -MulDiv(FHeight, 72, FPixelsPerInch); }
+
+int TFont::PixelHeight() const
+{
+  // A positive height counts the whole cell; the device only takes the em size, so it is
+  // used as it is. Zero would be an invisible font.
+  const int height = std::abs(FHeight);
+  return height > 0 ? height : 1;
+}
+
+void TFont::SetName(const std::string& value)
+{
+  if (value == FName)
+    return;
+  FName = value;
+  Changed();
+}
+
+void TFont::SetHeight(int value)
+{
+  if (value == FHeight)
+    return;
+  FHeight = value;
+  Changed();
+}
+
+void TFont::SetSize(int value) { SetHeight(-MulDiv(value, FPixelsPerInch, 72)); }
+
+void TFont::SetStyle(int value)
+{
+  if (value == FStyle)
+    return;
+  FStyle = value;
+  Changed();
+}
+
+void TFont::SetColor(TColor value)
+{
+  if (value == FColor)
+    return;
+  FColor = value;
+  Changed();
+}
+
+void TFont::Assign(const TFont& source)
+{
+  const int height =
+      source.FPixelsPerInch == FPixelsPerInch ? source.FHeight : -MulDiv(source.Size(), FPixelsPerInch, 72);
+  if (source.FName == FName && source.FStyle == FStyle && source.FColor == FColor && height == FHeight)
+    return;
+  FName = source.FName;
+  FStyle = source.FStyle;
+  FColor = source.FColor;
+  FHeight = height;
+  Changed();
+}
