@@ -1,0 +1,223 @@
+#pragma once
+// A series owns its points: an X and a Y value list (X kept in order), a colour and a label per
+// point, all index-aligned. Every change asks the parent chart for a repaint, which only marks
+// the chart; and every change is passed on to the series fed from this one (LinkedSeries).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "chart/ChartValueList.h"
+#include "chart/Colors.h"
+#include "chart/SeriesOwner.h"
+
+enum class THorizAxis { aTopAxis, aBottomAxis, aBothHorizAxis, aCustomHorizAxis };
+enum class TVertAxis { aLeftAxis, aRightAxis, aBothVertAxis, aCustomVertAxis };
+
+// What a series tells the series it feeds.
+enum class TSeriesChange { Clear, Add, Delete, ValueChanged, Refresh };
+
+// RecalcOptions bits: which changes of the source a fed series follows.
+constexpr unsigned RecalcOnDelete = 1;
+constexpr unsigned RecalcOnModify = 2;
+constexpr unsigned RecalcOnInsert = 4;
+constexpr unsigned RecalcOnClear = 8;
+constexpr unsigned RecalcAll = 15;
+
+enum class TSeriesMarksStyle { smsValue, smsLabel };
+
+class TSeriesMarks {
+public:
+  explicit TSeriesMarks(TChartSeries& owner) : FOwner(owner) {}
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool value);
+  TSeriesMarksStyle Style = TSeriesMarksStyle::smsLabel;
+  TColor BackColor = 0x80FFFF;
+  int ArrowLength = 8;
+
+private:
+  TChartSeries& FOwner;
+  bool FVisible = false;
+};
+
+class TChartSeries {
+public:
+  TChartSeries();
+  virtual ~TChartSeries();
+  TChartSeries(const TChartSeries&) = delete;
+  TChartSeries& operator=(const TChartSeries&) = delete;
+
+  const std::string& Name() const { return FName; }
+  void SetName(std::string name) { FName = std::move(name); }
+
+  // --- Points ---
+  // Returns the new point's index, or -1 when OnBeforeAdd refuses it.
+  int AddPoint(double x, double y, const std::string& label = "", TColor color = clDefault);
+  void ClearPoints();
+  int AppendValue(double value, const std::string& label = "", TColor color = clDefault);
+  int AppendNull(double value);
+  int AddNullPoint(double x, double y, const std::string& label = "");
+  void DeletePoint(int index);
+  void SwapPoints(int a, int b);
+  // Replaces the points by count simple ones.
+  void FillSampleValues(int count);
+
+  int PointCount() const { return FXValues.ValueCount(); }
+  double PointX(int index) const { return FXValues.ValueAt(index); }
+  double PointY(int index) const { return FYValues.ValueAt(index); }
+  virtual TColor PointColor(int index) const;
+  std::string PointLabel(int index) const;
+  bool IsNullPoint(int index) const { return PointColor(index) == clNone; }
+
+  double HighestX() const { return FXValues.Highest(); }
+  double LowestX() const { return FXValues.Lowest(); }
+  double HighestY() const { return FYValues.Highest(); }
+  double LowestY() const { return FYValues.Lowest(); }
+
+  TChartValueList& XValues() { return FXValues; }
+  const TChartValueList& XValues() const { return FXValues; }
+  TChartValueList& YValues() { return FYValues; }
+  const TChartValueList& YValues() const { return FYValues; }
+  const std::vector<TChartValueList*>& ValueLists() const { return FValueLists; }
+
+  // True when Y is the mandatory coordinate and X the ordered one.
+  virtual bool YIsMandatory() const { return true; }
+
+  // --- Drawing range ---
+  // Sets FirstVisible..LastVisible to the points the axes show; -1, -1 for none.
+  void ComputeVisibleRange();
+  int FirstVisible() const { return FFirstVisible; }
+  int LastVisible() const { return FLastVisible; }
+  bool LimitToVisible() const { return FLimitToVisible; }
+  void SetLimitToVisible(bool value) { FLimitToVisible = value; }
+  bool KeepEdgePoint() const { return FKeepEdgePoint; }
+  void SetKeepEdgePoint(bool value) { FKeepEdgePoint = value; }
+  bool SinglePointAllowed() const { return FSinglePointAllowed; }
+
+  // --- Chart and axes ---
+  TSeriesOwner* ParentChart() const { return FParentChart; }
+  // Joining a chart appends the series to its list and, for a clDefault colour, picks a free one.
+  void SetParentChart(TSeriesOwner* chart);
+  THorizAxis HorizAxis() const { return FHorizAxis; }
+  void SetHorizAxis(THorizAxis value);
+  TVertAxis VertAxis() const { return FVertAxis; }
+  void SetVertAxis(TVertAxis value);
+  TSeriesAxis* CustomHorizAxis() const { return FCustomHorizAxis; }
+  void SetCustomHorizAxis(TSeriesAxis* axis);
+  TSeriesAxis* CustomVertAxis() const { return FCustomVertAxis; }
+  void SetCustomVertAxis(TSeriesAxis* axis);
+  TSeriesAxis* ActiveHorizAxis() const { return FActiveHorizAxis; }
+  TSeriesAxis* ActiveVertAxis() const { return FActiveVertAxis; }
+  void ResolveAxes();
+  // Whether the chart counts this series when it computes axis's range.
+  bool AssociatedToAxis(const TSeriesAxis* axis) const;
+  void RequestRepaint();
+
+  // --- Properties ---
+  bool Active() const { return FActive; }
+  void SetActive(bool value);
+  TColor SeriesColor() const { return FSeriesColor; }
+  void SetSeriesColor(TColor value);
+  // Switching it off resets every stored point colour to clDefault.
+  bool ColorEachPoint() const { return FColorEachPoint; }
+  void SetColorEachPoint(bool value);
+  const std::string& Title() const { return FTitle; }
+  void SetTitle(const std::string& value);
+  bool ShowInLegend() const { return FShowInLegend; }
+  void SetShowInLegend(bool value);
+  const std::string& ValueFormat() const { return FValueFormat; }
+  void SetValueFormat(const std::string& value);
+  const std::string& PercentFormat() const { return FPercentFormat; }
+  void SetPercentFormat(const std::string& value);
+  int Cursor() const { return FCursor; }
+  void SetCursor(int value) { FCursor = value; }
+  TSeriesMarks& Marks() { return FMarks; }
+  const TSeriesMarks& Marks() const { return FMarks; }
+
+  // --- Linked series ---
+  TChartSeries* DataSource() const { return FDataSource; }
+  // Makes this series a copy fed from source (or cuts it loose with null).
+  void SetDataSource(TChartSeries* source);
+  const std::vector<TChartSeries*>& LinkedSeries() const { return FLinkedSeries; }
+  unsigned RecalcOptions() const { return FRecalcOptions; }
+  void SetRecalcOptions(unsigned value) { FRecalcOptions = value & RecalcAll; }
+  void NotifyLinked(TSeriesChange change, int index);
+  // Takes point index of source as a new point of this series.
+  virtual void SourcePointAdded(const TChartSeries& source, int index);
+  // Rebuilds the points from the data source.
+  virtual void RefreshFromSource();
+  // Re-reads the data source after a change of what it supplies.
+  void CheckDataSource();
+
+  // --- Events ---
+  std::function<bool(TChartSeries&)> OnBeforeAdd;
+  std::function<void(TChartSeries&, int)> OnAfterAdd;
+  std::function<void(TChartSeries&)> OnClearValues;
+  std::function<void(TChartSeries&)> BeforeDrawValues;
+  std::function<void(TChartSeries&)> AfterDrawValues;
+
+protected:
+  virtual void PointAdded(int index);
+  virtual void EmptyStorage();
+  bool FSinglePointAllowed = true;
+  bool FKeepEdgePoint = false;
+
+private:
+  friend class TChartValueList;
+  void RegisterValueList(TChartValueList& list) { FValueLists.push_back(&list); }
+  void RemoveLinkedSeries(TChartSeries& series);
+
+  std::string FName;
+  std::vector<TChartValueList*> FValueLists;  // before the lists, which register themselves
+  TChartValueList FXValues;
+  TChartValueList FYValues;
+  std::vector<TColor> FColors;
+  std::vector<std::string> FLabels;  // empty: no label
+  TSeriesMarks FMarks;
+
+  TSeriesOwner* FParentChart = nullptr;
+  THorizAxis FHorizAxis = THorizAxis::aBottomAxis;
+  TVertAxis FVertAxis = TVertAxis::aLeftAxis;
+  TSeriesAxis* FCustomHorizAxis = nullptr;
+  TSeriesAxis* FCustomVertAxis = nullptr;
+  TSeriesAxis* FActiveHorizAxis = nullptr;
+  TSeriesAxis* FActiveVertAxis = nullptr;
+
+  bool FActive = true;
+  TColor FSeriesColor = clDefault;
+  bool FColorEachPoint = false;
+  std::string FTitle;
+  bool FShowInLegend = true;
+  std::string FValueFormat = "#,##0.###";
+  std::string FPercentFormat = "##0.## %";
+  int FCursor = 0;
+
+  int FFirstVisible = -1;
+  int FLastVisible = -1;
+  bool FLimitToVisible = true;
+
+  TChartSeries* FDataSource = nullptr;
+  std::vector<TChartSeries*> FLinkedSeries;
+  unsigned FRecalcOptions = RecalcAll;
+};
+
+// Base of the series drawn point by point; keeps the point beyond the right edge in range.
+class TCustomSeries : public TChartSeries {
+public:
+  TCustomSeries() { FKeepEdgePoint = true; }
+  bool DrawsLine() const { return FDrawsLine; }
+  bool DrawsArea() const { return FDrawsArea; }
+
+protected:
+  bool FDrawsLine = false;
+  bool FDrawsArea = false;
+};
+
+class TLineSeries : public TCustomSeries {
+public:
+  TLineSeries()
+  {
+    FDrawsLine = true;
+    FSinglePointAllowed = false;
+  }
+};
