@@ -5,24 +5,14 @@
 #include <string>
 
 #include "model/MainView.h"
+#include "model/SampleInputs.h"
 #include "model/dAvedEzuz.h"
 
 namespace {
 
 class TSampleView : public TMainView {
 public:
-  std::string InputText(TInputField field) const override
-  {
-    switch (field) {
-    case TInputField::LatDest: return "-28";
-    case TInputField::LongDest: return "-23";
-    case TInputField::LatSource: return "47.5";
-    case TInputField::LongSource: return "122.2";
-    case TInputField::Flux: return "75";
-    case TInputField::Month: return "2";
-    }
-    return "";
-  }
+  std::string InputText(TInputField field) const override { return SampleInputText(field); }
   void PlotCurves(THourValues muf, THourValues luf) override
   {
     Muf = muf;

@@ -60,6 +60,10 @@ public:
   void ClipToRect(const TRect& rect);
   void ClearClip();
 
+  // Titles and the legend are drawn flat; with no projection there is nothing to switch.
+  void BeginFrontPlane() {}
+  void EndFrontPlane() {}
+
   // Depth variants.
   bool SupportsFullRotation() const { return false; }
   TPoint ProjectPoint(int x, int y, int /*z*/) const { return TPoint{x, y}; }

@@ -73,7 +73,7 @@ int main(int argc, char** argv)
   view.Results.DistanceKm = Model.PathDistance;
   view.Results.AzimuthFromDest = Model.AzimuthFromDest;
   view.Results.AzimuthFromSource = Model.AzimuthFromSource;
-  view.Results.Hops = Model.HopCount < 2 ? 1 : static_cast<int>(Model.HopCount);
+  view.Results.Hops = ShownHopCount();
   WriteReport(std::cout, view.Results, parse.Options.Format, FormatSettings);
   return 0;
 }

@@ -337,8 +337,12 @@ void ShowResults()
   Main->SetResultText(TResultField::Distance, NumberToText(Model.PathDistance, 7, 0));
   Main->SetResultText(TResultField::AzFromDest, NumberToText(Model.AzimuthFromDest, 7, 0));
   Main->SetResultText(TResultField::AzFromSource, NumberToText(Model.AzimuthFromSource, 7, 0));
-  const std::int32_t hops = Model.HopCount < 2 ? 1 : static_cast<std::int32_t>(Model.HopCount);
-  Main->SetResultText(TResultField::Hops, IntToText(hops));
+  Main->SetResultText(TResultField::Hops, IntToText(ShownHopCount()));
+}
+
+std::int32_t ShownHopCount()
+{
+  return Model.HopCount < 2 ? 1 : static_cast<std::int32_t>(Model.HopCount);
 }
 
 // One Calculate command:

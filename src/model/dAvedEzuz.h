@@ -87,6 +87,9 @@ void ComputePointLufTerm();
 void ComputeHours();
 void ShowResults();
 
+// The hop count as the hops field shows it: a whole number, never below 1.
+std::int32_t ShownHopCount();
+
 // The Calculate command: reads the six inputs from Main, runs the model, shows the results.
 // Raises EConvertError, EInputRejected or an EMathError; a failed run leaves the window as it was.
 void RunCalculation();
