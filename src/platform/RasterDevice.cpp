@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -84,7 +86,6 @@ QFont TRasterDevice::CurrentQFont() {
   if (!FQFont) {
     QFont font(QString::fromStdString(FFont.Name));
     font.setPixelSize(std::clamp(FFont.PixelHeight, 1, MaxFontPixels));
-    font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setBold(FFont.Style & FontStyle::Bold);
     font.setItalic(FFont.Style & FontStyle::Italic);
@@ -129,18 +130,52 @@ void TRasterDevice::TextOut(int x, int y, const std::string& text) {
     case 24: top = -metrics.ascent(); break;  // baseline
     default: break;
   }
+  const QRect cell(left, top, width, height);
 
-  QPainter painter(FImage);
-  painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
-  painter.translate(x, y);
+  QTransform transform;
+  transform.translate(x, y);
   const int escapement = ((FFont.Escapement % 3600) + 3600) % 3600;
   if (escapement != 0)
-    painter.rotate(-escapement / 10.0);  // counter-clockwise on screen, where y grows downward
-  if (FBackMode == TBackMode::Opaque)
-    painter.fillRect(QRect(left, top, width, height), ToQColor(FBackColor));
-  painter.setFont(CurrentQFont());
-  painter.setPen(ToQColor(FTextColor));
-  painter.drawText(QPoint(left, top + metrics.ascent()), string);
+    transform.rotate(-escapement / 10.0);  // counter-clockwise on screen, where y grows downward
+
+  if (FBackMode == TBackMode::Opaque) {
+    QPainter painter(FImage);
+    painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
+    painter.setTransform(transform);
+    painter.fillRect(cell, ToQColor(FBackColor));
+  }
+
+  // Glyphs are rendered antialiased into a coverage mask over the cell (with room for overhangs
+  // and bearings), and the pixels at least half covered get the text colour: whole-pixel
+  // antialiased metrics with crisp two-colour glyphs, which the aliased hinter cramps.
+  const int margin = height / 2 + 2;
+  const QRectF bounds = transform.mapRect(QRectF(cell.adjusted(-margin, -margin, margin, margin)));
+  const double maskLeft = std::max<double>(clip.Left, std::floor(bounds.left()));
+  const double maskTop = std::max<double>(clip.Top, std::floor(bounds.top()));
+  const double maskRight = std::min<double>(clip.Right, std::ceil(bounds.right()));
+  const double maskBottom = std::min<double>(clip.Bottom, std::ceil(bounds.bottom()));
+  if (maskRight <= maskLeft || maskBottom <= maskTop || string.isEmpty())
+    return;
+  const int originX = int(maskLeft), originY = int(maskTop);
+  QImage mask(int(maskRight - maskLeft), int(maskBottom - maskTop), QImage::Format_ARGB32_Premultiplied);
+  mask.fill(Qt::transparent);
+  {
+    QPainter painter(&mask);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setTransform(transform * QTransform::fromTranslate(-originX, -originY));
+    painter.setFont(CurrentQFont());
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(left, top + metrics.ascent()), string);
+  }
+
+  TPixelRaster& raster = Raster();  // after the back fill, which may have detached the image
+  for (int row = 0; row < mask.height(); ++row) {
+    const auto* coverage = reinterpret_cast<const QRgb*>(mask.constScanLine(row));
+    for (int column = 0; column < mask.width(); ++column)
+      if (qAlpha(coverage[column]) >= 128)
+        raster.SetPixel(originX + column, originY + row, FTextColor);
+  }
 }
 
 std::unique_ptr<TOffscreenBitmap> TRasterDevice::CreateBitmap(int width, int height, bool /*monochrome*/) {

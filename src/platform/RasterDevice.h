@@ -1,7 +1,9 @@
 #pragma once
 // The drawing device over a QImage in Format_RGB32. Lines, shapes, fills, pixels and the clip go
 // through TPixelRaster on the image's own rows (QPainter's lines break the pixel rules); only text
-// is drawn and measured by QPainter, in aliased, fully hinted fonts so that sizes are whole pixels.
+// is drawn and measured by QPainter, in antialiased, fully hinted fonts so that sizes are whole
+// pixels. Text is two-coloured all the same: the pixels its glyphs cover at least half get the
+// text colour, the others stay as they were.
 // Text needs a QGuiApplication; without one it is neither drawn nor measured.
 
 #include <QFont>
@@ -65,7 +67,7 @@ public:
   int Height() const override { return FImage->height(); }
 
   const QImage& Image() const { return *FImage; }
-  // The QFont that text is drawn in now (needs a QGuiApplication).
+  // The QFont that text is drawn and measured in now (needs a QGuiApplication).
   QFont CurrentQFont();
 
 private:

@@ -5,6 +5,7 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/RasterDevice.h"
@@ -94,14 +95,15 @@ TEST(RasterDevice, ArialResolvesToLiberationSansWithWholePixelMetrics) {
   TRasterDevice device(10, 10);
   device.SetFont(Arial11());
   EXPECT_EQ(QFontInfo(device.CurrentQFont()).family(), "Liberation Sans");
-  EXPECT_EQ(device.TextExtent("W"), (TSize{10, 12}));
-  EXPECT_EQ(device.TextExtent("35"), (TSize{12, 12}));
-  // Aliased glyphs get the hinter's one-bit advances: M 8, U 7, F 6.
-  EXPECT_EQ(device.TextExtent("MUF"), (TSize{21, 12}));
-  EXPECT_EQ(device.TextExtent(""), (TSize{0, 12}));
+  // The aliased hinter would cramp these (MUF 21, UTC 20).
+  const std::pair<const char*, TSize> cases[] = {
+      {"W", {10, 12}}, {"35", {12, 12}}, {"MUF", {24, 12}}, {"LUF", {21, 12}}, {"UTC", {23, 12}}, {"", {0, 12}}};
+  for (const auto& [text, size] : cases)
+    EXPECT_EQ(device.TextExtent(text), size) << text;
+  const int regular = device.TextExtent("Frequency").Width;
   device.SetFont({"Arial", 11, FontStyle::Bold, 0});
   EXPECT_TRUE(device.CurrentQFont().bold());
-  EXPECT_GT(device.TextExtent("MUF").Width, 21);
+  EXPECT_GT(device.TextExtent("Frequency").Width, regular);
 }
 
 // An opaque back fills exactly the text cell, which shows where the alignment put it.
@@ -129,17 +131,25 @@ TEST(RasterDevice, AlignmentPlacesTheTextCellAroundThePoint) {
     device.SetBackColor(clYellow);
     device.TextOut(30, 20, "MUF");
     EXPECT_EQ(BoxOf(device, NotWhite), c.Cell);
-    // Aliased: the cell holds only the text and back colours.
+    // The cell holds only the text and back colours.
     EXPECT_EQ(BoxOf(device, [](QRgb p) { return p != 0xFFFFFFFFu && p != 0xFFFFFF00u && p != 0xFF000000u; }), TRect{});
     EXPECT_GT(BoxOf(device, [](QRgb p) { return p == 0xFF000000u; }).Width(), 15);
   }
 
+  // Without a back the glyphs alone are painted, in the text colour only and inside the cell.
   TRasterDevice transparent(60, 40);
   transparent.SetFont(Arial11());
   transparent.SetBackMode(TBackMode::Transparent);
   transparent.SetBackColor(clYellow);
+  transparent.SetTextColor(clBlue);
   transparent.TextOut(30, 20, "MUF");
-  EXPECT_EQ(BoxOf(transparent, [](QRgb p) { return p == 0xFFFFFF00u; }), TRect{});
+  EXPECT_EQ(BoxOf(transparent, [](QRgb p) { return p != 0xFFFFFFFFu && p != 0xFF0000FFu; }), TRect{});
+  const TRect ink = BoxOf(transparent, NotWhite);
+  EXPECT_GT(ink.Width(), 15);
+  EXPECT_GE(ink.Left, 30);
+  EXPECT_GE(ink.Top, 20);
+  EXPECT_LE(ink.Right, 30 + size.Width);
+  EXPECT_LE(ink.Bottom, 20 + size.Height);
 }
 
 TEST(RasterDevice, RotatedTextRunsUpwardFromThePoint) {
@@ -149,10 +159,10 @@ TEST(RasterDevice, RotatedTextRunsUpwardFromThePoint) {
   const TRect ink = BoxOf(device, NotWhite);
   ASSERT_GT(ink.Width(), 0);
   EXPECT_GT(ink.Height(), ink.Width());
-  // Turned 90 degrees counter-clockwise about (10, 35), the 21 x 12 cell spans x 10..21, y 14..34.
+  // Turned 90 degrees counter-clockwise about (10, 35), the 24 x 12 cell spans x 10..21, y 11..34.
   EXPECT_GE(ink.Left, 10);
   EXPECT_LE(ink.Right, 22);
-  EXPECT_GE(ink.Top, 14);
+  EXPECT_GE(ink.Top, 11);
   EXPECT_LE(ink.Bottom, 35);
 }
 
@@ -165,6 +175,13 @@ TEST(RasterDevice, TextIsClipped) {
   const TRect ink = BoxOf(device, NotWhite);
   EXPECT_GT(ink.Width(), 0);
   EXPECT_LE(ink.Right, 12);
+
+  // Far outside the image, straight or turned, nothing is painted.
+  device.ClearClip();
+  device.TextOut(-1000000000, 5, "MUF");
+  device.SetFont(Arial11(450));
+  device.TextOut(5, 2000000000, "MUF");
+  EXPECT_EQ(BoxOf(device, NotWhite), ink);
 }
 
 TEST(RasterDevice, BitmapCopyLandsAtTheOffset) {
