@@ -9,6 +9,9 @@ namespace {
 class TGuiEnvironment : public ::testing::Environment {
 public:
   void SetUp() override {
+    // No display is needed: run offscreen unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+      qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!QGuiApplication::instance())
       FApplication = std::make_unique<QGuiApplication>(FArgc, FArgv);
   }
