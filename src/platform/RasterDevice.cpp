@@ -21,13 +21,6 @@ QImage WhiteImage(int width, int height) {
   return image;
 }
 
-TPixelRaster RasterOver(QImage& image) {
-  if (image.isNull())
-    return {};
-  return TPixelRaster(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
-                      int(image.bytesPerLine() / 4));
-}
-
 }  // namespace
 
 TRasterDevice::TRasterDevice(int width, int height) : FOwnImage(WhiteImage(width, height)), FImage(&FOwnImage) {}
@@ -39,58 +32,40 @@ TRasterDevice::TRasterDevice(QImage& image) : FImage(&image) {
 
 TRasterDevice::~TRasterDevice() = default;
 
-TPixelRaster& TRasterDevice::Raster() {
-  // bits() detaches a shared image, so the view is rebuilt for every call; the clip goes with it.
-  FRaster = RasterOver(*FImage);
-  if (FClip)
-    FRaster.SetClipRect(*FClip);
-  return FRaster;
+TPixelDevice::TPixelBuffer TRasterDevice::PixelsForWriting() {
+  if (FImage->isNull())
+    return {};
+  // bits() detaches an image shared with a copy, so the rows are looked up afresh every time.
+  return {reinterpret_cast<std::uint32_t*>(FImage->bits()), FImage->width(), FImage->height(),
+          int(FImage->bytesPerLine() / 4)};
 }
 
-void TRasterDevice::LineTo(int x, int y) {
-  Raster().Line(FPosition, {x, y}, FPen);
-  FPosition = {x, y};
-}
-
-void TRasterDevice::Polyline(const std::vector<TPoint>& points) { Raster().Polyline(points, FPen); }
-
-void TRasterDevice::Polygon(const std::vector<TPoint>& points) { Raster().Polygon(points, FPen, FBrush); }
-
-void TRasterDevice::Rectangle(int left, int top, int right, int bottom) {
-  Raster().Rectangle(left, top, right, bottom, FPen, FBrush);
-}
-
-void TRasterDevice::FillRect(const TRect& rect) { Raster().FillRect(rect, FBrush); }
-
-void TRasterDevice::SetPixel(int x, int y, TColor color) { Raster().SetPixel(x, y, color); }
-
-void TRasterDevice::SetClipRect(const TRect& rect) {
-  FClip = rect;
-  Raster();
-}
-
-void TRasterDevice::ClearClip() {
-  FClip.reset();
-  Raster().ClearClip();
+TPixelDevice::TPixelBuffer TRasterDevice::PixelsForReading() const {
+  if (FImage->isNull())
+    return {};
+  // constBits() leaves a shared image shared; these rows are only read.
+  return {const_cast<std::uint32_t*>(reinterpret_cast<const std::uint32_t*>(FImage->constBits())), FImage->width(),
+          FImage->height(), int(FImage->bytesPerLine() / 4)};
 }
 
 void TRasterDevice::SetFont(const TDeviceFont& font) {
-  if (font == FFont)
+  if (font == Font())
     return;
-  FFont = font;
+  TPixelDevice::SetFont(font);
   FQFont.reset();
   FMetrics.reset();
 }
 
 QFont TRasterDevice::CurrentQFont() {
   if (!FQFont) {
-    QFont font(QString::fromStdString(FFont.Name));
-    font.setPixelSize(std::clamp(FFont.PixelHeight, 1, MaxFontPixels));
+    const TDeviceFont wanted = Font();
+    QFont font(QString::fromStdString(wanted.Name));
+    font.setPixelSize(std::clamp(wanted.PixelHeight, 1, MaxFontPixels));
     font.setHintingPreference(QFont::PreferFullHinting);
-    font.setBold(FFont.Style & FontStyle::Bold);
-    font.setItalic(FFont.Style & FontStyle::Italic);
-    font.setUnderline(FFont.Style & FontStyle::Underline);
-    font.setStrikeOut(FFont.Style & FontStyle::StrikeOut);
+    font.setBold(wanted.Style & FontStyle::Bold);
+    font.setItalic(wanted.Style & FontStyle::Italic);
+    font.setUnderline(wanted.Style & FontStyle::Underline);
+    font.setStrikeOut(wanted.Style & FontStyle::StrikeOut);
     FQFont = font;
   }
   return *FQFont;
@@ -120,12 +95,12 @@ void TRasterDevice::TextOut(int x, int y, const std::string& text) {
 
   // The text cell relative to (x, y), in the text's own direction.
   int left = 0, top = 0;
-  switch (FAlign & TextAlign::HorizontalMask) {
+  switch (TextAlignment() & TextAlign::HorizontalMask) {
     case TextAlign::Right: left = -width; break;
     case TextAlign::Center: left = -(width / 2); break;
     default: break;
   }
-  switch (FAlign & TextAlign::VerticalMask) {
+  switch (TextAlignment() & TextAlign::VerticalMask) {
     case TextAlign::Bottom: top = -height; break;
     case 24: top = -metrics.ascent(); break;  // baseline
     default: break;
@@ -134,15 +109,15 @@ void TRasterDevice::TextOut(int x, int y, const std::string& text) {
 
   QTransform transform;
   transform.translate(x, y);
-  const int escapement = ((FFont.Escapement % 3600) + 3600) % 3600;
+  const int escapement = ((Font().Escapement % 3600) + 3600) % 3600;
   if (escapement != 0)
     transform.rotate(-escapement / 10.0);  // counter-clockwise on screen, where y grows downward
 
-  if (FBackMode == TBackMode::Opaque) {
+  if (BackMode() == TBackMode::Opaque) {
     QPainter painter(FImage);
     painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
     painter.setTransform(transform);
-    painter.fillRect(cell, ToQColor(FBackColor));
+    painter.fillRect(cell, ToQColor(BackColor()));
   }
 
   // Glyphs are rendered antialiased into a coverage mask over the cell (with room for overhangs
@@ -170,28 +145,17 @@ void TRasterDevice::TextOut(int x, int y, const std::string& text) {
   }
 
   TPixelRaster& raster = Raster();  // after the back fill, which may have detached the image
+  const TColor color = TextColor();
   for (int row = 0; row < mask.height(); ++row) {
     const auto* coverage = reinterpret_cast<const QRgb*>(mask.constScanLine(row));
     for (int column = 0; column < mask.width(); ++column)
       if (qAlpha(coverage[column]) >= 128)
-        raster.SetPixel(originX + column, originY + row, FTextColor);
+        raster.SetPixel(originX + column, originY + row, color);
   }
 }
 
 std::unique_ptr<TOffscreenBitmap> TRasterDevice::CreateBitmap(int width, int height, bool /*monochrome*/) {
   auto bitmap = std::make_unique<TRasterDevice>(width, height);
-  bitmap->FPixelsPerInch = FPixelsPerInch;
+  bitmap->SetPixelsPerInch(PixelsPerInch());
   return bitmap;
-}
-
-void TRasterDevice::CopyBitmap(const TOffscreenBitmap& bitmap, int x, int y) {
-  const auto* source = dynamic_cast<const TRasterDevice*>(&bitmap);
-  if (!source || source->FImage->isNull())
-    return;
-  TPixelRaster& target = Raster();  // detaches first, so a copy onto itself reads the live rows
-  const QImage& image = *source->FImage;
-  // Read only: the source's rows are not written through this view.
-  const TPixelRaster view(const_cast<std::uint32_t*>(reinterpret_cast<const std::uint32_t*>(image.constBits())),
-                          image.width(), image.height(), int(image.bytesPerLine() / 4));
-  target.CopyFrom(view, x, y);
 }

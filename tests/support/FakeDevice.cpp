@@ -62,8 +62,8 @@ int CharacterCount(const std::string& text) {
 }  // namespace
 
 TFakeDevice::TFakeDevice(int width, int height)
-    : FPixels(std::size_t(std::max(0, width)) * std::size_t(std::max(0, height)), TPixelRaster::ToPixel(clWhite)),
-      FRaster(FPixels.data(), std::max(0, width), std::max(0, height), std::max(0, width)) {}
+    : FWidth(std::max(0, width)), FHeight(std::max(0, height)),
+      FPixels(std::size_t(FWidth) * std::size_t(FHeight), TPixelRaster::ToPixel(clWhite)) {}
 
 std::string TFakeDevice::ColorName(TColor color) {
   static const struct {
@@ -85,18 +85,18 @@ std::string TFakeDevice::ColorName(TColor color) {
 }
 
 void TFakeDevice::SetPen(const TDevicePen& pen) {
-  FPen = pen;
+  TPixelDevice::SetPen(pen);
   Record("SetPen(" + ColorName(pen.Color) + "," + Number(pen.Width) + "," +
          (pen.AlternateDots ? "AlternateDots" : PenStyleName(pen.Style)) + ")");
 }
 
 void TFakeDevice::SetBrush(const TDeviceBrush& brush) {
-  FBrush = brush;
+  TPixelDevice::SetBrush(brush);
   Record("SetBrush(" + ColorName(brush.Color) + "," + (brush.Style == TBrushStyle::Clear ? "Clear" : "Solid") + ")");
 }
 
 void TFakeDevice::SetFont(const TDeviceFont& font) {
-  FFont = font;
+  TPixelDevice::SetFont(font);
   std::string text = "SetFont(" + font.Name + "," + Number(font.PixelHeight);
   if (font.Style & FontStyle::Bold) text += ",bold";
   if (font.Style & FontStyle::Italic) text += ",italic";
@@ -107,63 +107,62 @@ void TFakeDevice::SetFont(const TDeviceFont& font) {
 }
 
 void TFakeDevice::SetTextColor(TColor color) {
-  FTextColor = color;
+  TPixelDevice::SetTextColor(color);
   Record("SetTextColor(" + ColorName(color) + ")");
 }
 
 void TFakeDevice::SetBackColor(TColor color) {
-  FBackColor = color;
+  TPixelDevice::SetBackColor(color);
   Record("SetBackColor(" + ColorName(color) + ")");
 }
 
 void TFakeDevice::SetBackMode(TBackMode mode) {
-  FBackMode = mode;
+  TPixelDevice::SetBackMode(mode);
   Record(std::string("SetBackMode(") + (mode == TBackMode::Opaque ? "Opaque" : "Transparent") + ")");
 }
 
 void TFakeDevice::SetTextAlign(unsigned flags) {
-  FAlign = flags;
+  TPixelDevice::SetTextAlign(flags);
   Record("SetTextAlign(" + AlignText(flags) + ")");
 }
 
 void TFakeDevice::MoveTo(int x, int y) {
-  FPosition = {x, y};
+  TPixelDevice::MoveTo(x, y);
   Record("MoveTo(" + Number(x) + "," + Number(y) + ")");
 }
 
 void TFakeDevice::LineTo(int x, int y) {
-  FRaster.Line(FPosition, {x, y}, FPen);
-  FPosition = {x, y};
+  TPixelDevice::LineTo(x, y);
   Record("LineTo(" + Number(x) + "," + Number(y) + ")");
 }
 
 void TFakeDevice::Polyline(const std::vector<TPoint>& points) {
-  FRaster.Polyline(points, FPen);
+  TPixelDevice::Polyline(points);
   Record("Polyline(" + PointList(points) + ")");
 }
 
 void TFakeDevice::Polygon(const std::vector<TPoint>& points) {
-  FRaster.Polygon(points, FPen, FBrush);
+  TPixelDevice::Polygon(points);
   Record("Polygon(" + PointList(points) + ")");
 }
 
 void TFakeDevice::Rectangle(int left, int top, int right, int bottom) {
-  FRaster.Rectangle(left, top, right, bottom, FPen, FBrush);
+  TPixelDevice::Rectangle(left, top, right, bottom);
   Record("Rectangle(" + RectText(left, top, right, bottom) + ")");
 }
 
 void TFakeDevice::FillRect(const TRect& rect) {
-  FRaster.FillRect(rect, FBrush);
+  TPixelDevice::FillRect(rect);
   Record("FillRect(" + RectText(rect.Left, rect.Top, rect.Right, rect.Bottom) + ")");
 }
 
 void TFakeDevice::SetPixel(int x, int y, TColor color) {
-  FRaster.SetPixel(x, y, color);
+  TPixelDevice::SetPixel(x, y, color);
   Record("SetPixel(" + Number(x) + "," + Number(y) + "," + ColorName(color) + ")");
 }
 
 void TFakeDevice::TextOut(int x, int y, const std::string& text) {
-  FTexts.push_back({x, y, text, FFont, FAlign, FTextColor, FBackMode, FBackColor});
+  FTexts.push_back({x, y, text, Font(), TextAlignment(), TextColor(), BackMode(), BackColor()});
   Record("TextOut(" + Number(x) + "," + Number(y) + ",\"" + text + "\")");
 }
 
@@ -173,27 +172,26 @@ TSize TFakeDevice::TextExtent(const std::string& text) {
 }
 
 void TFakeDevice::SetClipRect(const TRect& rect) {
-  FRaster.SetClipRect(rect);
+  TPixelDevice::SetClipRect(rect);
   Record("SetClipRect(" + RectText(rect.Left, rect.Top, rect.Right, rect.Bottom) + ")");
 }
 
 void TFakeDevice::ClearClip() {
-  FRaster.ClearClip();
+  TPixelDevice::ClearClip();
   Record("ClearClip()");
 }
 
 std::unique_ptr<TOffscreenBitmap> TFakeDevice::CreateBitmap(int width, int height, bool monochrome) {
   auto bitmap = std::make_unique<TFakeDevice>(width, height);
   bitmap->FMonochrome = monochrome;
-  bitmap->FPixelsPerInch = FPixelsPerInch;
+  bitmap->SetPixelsPerInch(PixelsPerInch());
   ++FBitmapsCreated;
   Record("CreateBitmap(" + Number(width) + "," + Number(height) + (monochrome ? ",monochrome" : "") + ")");
   return bitmap;
 }
 
 void TFakeDevice::CopyBitmap(const TOffscreenBitmap& bitmap, int x, int y) {
-  if (const auto* fake = dynamic_cast<const TFakeDevice*>(&bitmap))
-    FRaster.CopyFrom(fake->FRaster, x, y);
+  TPixelDevice::CopyBitmap(bitmap, x, y);
   FCopies.push_back({x, y, bitmap.Width(), bitmap.Height()});
   Record("CopyBitmap(" + Number(bitmap.Width()) + "x" + Number(bitmap.Height()) + "," + Number(x) + "," +
          Number(y) + ")");

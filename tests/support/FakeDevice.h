@@ -17,8 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/DrawingDevice.h"
-#include "chart/PixelRaster.h"
+#include "chart/PixelDevice.h"
 
 struct TFakeText {
   int X = 0;
@@ -38,54 +37,35 @@ struct TFakeCopy {
   int Height = 0;
 };
 
-class TFakeDevice : public TOffscreenBitmap {
+class TFakeDevice : public TPixelDevice {
 public:
   static constexpr int CharWidth = 6;
   static constexpr int TextHeight = 13;
 
   TFakeDevice(int width, int height);
-  TFakeDevice(const TFakeDevice&) = delete;
-  TFakeDevice& operator=(const TFakeDevice&) = delete;
 
+  // Logged, then passed on.
   void SetPen(const TDevicePen& pen) override;
   void SetBrush(const TDeviceBrush& brush) override;
   void SetFont(const TDeviceFont& font) override;
-  TDevicePen Pen() const override { return FPen; }
-  TDeviceBrush Brush() const override { return FBrush; }
-  TDeviceFont Font() const override { return FFont; }
-
   void SetTextColor(TColor color) override;
-  TColor TextColor() const override { return FTextColor; }
   void SetBackColor(TColor color) override;
-  TColor BackColor() const override { return FBackColor; }
   void SetBackMode(TBackMode mode) override;
-  TBackMode BackMode() const override { return FBackMode; }
   void SetTextAlign(unsigned flags) override;
-  unsigned TextAlignment() const override { return FAlign; }
-
   void MoveTo(int x, int y) override;
   void LineTo(int x, int y) override;
-  TPoint PenPosition() const override { return FPosition; }
   void Polyline(const std::vector<TPoint>& points) override;
   void Polygon(const std::vector<TPoint>& points) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void FillRect(const TRect& rect) override;
   void SetPixel(int x, int y, TColor color) override;
+  void SetClipRect(const TRect& rect) override;
+  void ClearClip() override;
+  void CopyBitmap(const TOffscreenBitmap& bitmap, int x, int y) override;
 
   void TextOut(int x, int y, const std::string& text) override;
   TSize TextExtent(const std::string& text) override;
-
-  void SetClipRect(const TRect& rect) override;
-  void ClearClip() override;
-
-  int PixelsPerInch() const override { return FPixelsPerInch; }
-  void SetPixelsPerInch(int value) { FPixelsPerInch = value; }
-
   std::unique_ptr<TOffscreenBitmap> CreateBitmap(int width, int height, bool monochrome) override;
-  void CopyBitmap(const TOffscreenBitmap& bitmap, int x, int y) override;
-
-  int Width() const override { return FRaster.Width(); }
-  int Height() const override { return FRaster.Height(); }
 
   // What was done so far.
   const std::vector<std::string>& Log() const { return FLog; }
@@ -97,8 +77,6 @@ public:
   int BitmapsCreated() const { return FBitmapsCreated; }
   bool Monochrome() const { return FMonochrome; }
 
-  // The pixel at (x, y), clNone outside the device.
-  TColor Pixel(int x, int y) const { return FRaster.Pixel(x, y); }
   // The pixels as text, one string a row: '.' for white, '#' for any other colour.
   std::vector<std::string> Rows() const;
   // Row y from x = left to right - 1 in the same characters.
@@ -106,20 +84,18 @@ public:
 
   static std::string ColorName(TColor color);
 
+protected:
+  TPixelBuffer PixelsForWriting() override { return {FPixels.data(), FWidth, FHeight, FWidth}; }
+  TPixelBuffer PixelsForReading() const override {
+    return {const_cast<std::uint32_t*>(FPixels.data()), FWidth, FHeight, FWidth};  // read only
+  }
+
 private:
   void Record(std::string entry) { FLog.push_back(std::move(entry)); }
 
+  int FWidth;
+  int FHeight;
   std::vector<std::uint32_t> FPixels;
-  TPixelRaster FRaster;
-  TDevicePen FPen;
-  TDeviceBrush FBrush;
-  TDeviceFont FFont;
-  TColor FTextColor = clBlack;
-  TColor FBackColor = clWhite;
-  TBackMode FBackMode = TBackMode::Opaque;
-  unsigned FAlign = TextAlign::Left | TextAlign::Top;
-  TPoint FPosition;
-  int FPixelsPerInch = 96;
   bool FMonochrome = false;
   int FBitmapsCreated = 0;
   std::vector<std::string> FLog;
