@@ -1,23 +1,20 @@
 #include "chart/ChartPen.h"
 
 #include "chart/KivCanvas.h"
+#include "chart/PropertyChange.h"
 
 TChartPen::TChartPen(std::function<void()> onChange) { OnChange = std::move(onChange); }
 
 void TChartPen::SetVisible(bool value)
 {
-  if (value == FVisible)
-    return;
-  FVisible = value;
-  Changed();
+  if (ChangeValue(FVisible, value))
+    Changed();
 }
 
 void TChartPen::SetSmallDots(bool value)
 {
-  if (value == FSmallDots)
-    return;
-  FSmallDots = value;
-  Changed();
+  if (ChangeValue(FSmallDots, value))
+    Changed();
 }
 
 void TChartPen::Assign(const TPen& source)

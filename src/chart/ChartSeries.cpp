@@ -5,14 +5,13 @@
 #include <utility>
 
 #include "base/Exceptions.h"
+#include "chart/PropertyChange.h"
 #include "chart/SeriesPalette.h"
 
 void TSeriesMarks::SetVisible(bool value)
 {
-  if (FVisible == value)
-    return;
-  FVisible = value;
-  FOwner.RequestRepaint();
+  if (ChangeValue(FVisible, value))
+    FOwner.RequestRepaint();
 }
 
 TChartSeries::TChartSeries() : FXValues(*this, "X"), FYValues(*this, "Y"), FMarks(*this)
@@ -259,36 +258,32 @@ bool TChartSeries::AssociatedToAxis(const TSeriesAxis* axis) const
 
 void TChartSeries::SetHorizAxis(THorizAxis value)
 {
-  if (FHorizAxis == value)
+  if (!ChangeValue(FHorizAxis, value))
     return;
-  FHorizAxis = value;
   ResolveAxes();
   RequestRepaint();
 }
 
 void TChartSeries::SetVertAxis(TVertAxis value)
 {
-  if (FVertAxis == value)
+  if (!ChangeValue(FVertAxis, value))
     return;
-  FVertAxis = value;
   ResolveAxes();
   RequestRepaint();
 }
 
 void TChartSeries::SetCustomHorizAxis(TSeriesAxis* axis)
 {
-  if (FCustomHorizAxis == axis)
+  if (!ChangeValue(FCustomHorizAxis, axis))
     return;
-  FCustomHorizAxis = axis;
   ResolveAxes();
   RequestRepaint();
 }
 
 void TChartSeries::SetCustomVertAxis(TSeriesAxis* axis)
 {
-  if (FCustomVertAxis == axis)
+  if (!ChangeValue(FCustomVertAxis, axis))
     return;
-  FCustomVertAxis = axis;
   ResolveAxes();
   RequestRepaint();
 }
@@ -303,18 +298,14 @@ void TChartSeries::RequestRepaint()
 
 void TChartSeries::SetActive(bool value)
 {
-  if (FActive == value)
-    return;
-  FActive = value;
-  RequestRepaint();
+  if (ChangeValue(FActive, value))
+    RequestRepaint();
 }
 
 void TChartSeries::SetSeriesColor(TColor value)
 {
-  if (FSeriesColor == value)
-    return;
-  FSeriesColor = value;
-  RequestRepaint();
+  if (ChangeValue(FSeriesColor, value))
+    RequestRepaint();
 }
 
 void TChartSeries::SetColorEachPoint(bool value)
@@ -329,34 +320,26 @@ void TChartSeries::SetColorEachPoint(bool value)
 
 void TChartSeries::SetTitle(const std::string& value)
 {
-  if (FTitle == value)
-    return;
-  FTitle = value;
-  RequestRepaint();
+  if (ChangeValue(FTitle, value))
+    RequestRepaint();
 }
 
 void TChartSeries::SetShowInLegend(bool value)
 {
-  if (FShowInLegend == value)
-    return;
-  FShowInLegend = value;
-  RequestRepaint();
+  if (ChangeValue(FShowInLegend, value))
+    RequestRepaint();
 }
 
 void TChartSeries::SetValueFormat(const std::string& value)
 {
-  if (FValueFormat == value)
-    return;
-  FValueFormat = value;
-  RequestRepaint();
+  if (ChangeValue(FValueFormat, value))
+    RequestRepaint();
 }
 
 void TChartSeries::SetPercentFormat(const std::string& value)
 {
-  if (FPercentFormat == value)
-    return;
-  FPercentFormat = value;
-  RequestRepaint();
+  if (ChangeValue(FPercentFormat, value))
+    RequestRepaint();
 }
 
 // --- Linked series ---

@@ -5,6 +5,7 @@
 
 #include "base/Exceptions.h"
 #include "chart/ChartSeries.h"
+#include "chart/PropertyChange.h"
 
 TChartValueList::TChartValueList(TChartSeries& owner, std::string name)
     : FOwner(owner), FName(std::move(name))
@@ -23,17 +24,14 @@ void TChartValueList::Assign(const TChartValueList& source)
 
 void TChartValueList::SetDateTime(bool value)
 {
-  if (FDateTime == value)
-    return;
-  FDateTime = value;
-  FOwner.RequestRepaint();
+  if (ChangeValue(FDateTime, value))
+    FOwner.RequestRepaint();
 }
 
 void TChartValueList::SetMultiplier(double value)
 {
-  if (FMultiplier == value)
+  if (!ChangeValue(FMultiplier, value))
     return;
-  FMultiplier = value;
   FStatsStale = true;
   FOwner.NotifyLinked(TSeriesChange::Refresh, 0);
   FOwner.RequestRepaint();
@@ -41,10 +39,8 @@ void TChartValueList::SetMultiplier(double value)
 
 void TChartValueList::SetValueSource(const std::string& value)
 {
-  if (FValueSource == value)
-    return;
-  FValueSource = value;
-  FOwner.CheckDataSource();
+  if (ChangeValue(FValueSource, value))
+    FOwner.CheckDataSource();
 }
 
 void TChartValueList::CheckIndex(int index) const

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "chart/PropertyChange.h"
+
 void TPen::Store(TColor color, int width, TPenStyle style, TPenMode mode, bool alternateDots)
 {
   if (color == FColor && width == FWidth && style == FStyle && mode == FMode && alternateDots == FAlternateDots)
@@ -54,36 +56,28 @@ int TFont::PixelHeight() const
 
 void TFont::SetName(const std::string& value)
 {
-  if (value == FName)
-    return;
-  FName = value;
-  Changed();
+  if (ChangeValue(FName, value))
+    Changed();
 }
 
 void TFont::SetHeight(int value)
 {
-  if (value == FHeight)
-    return;
-  FHeight = value;
-  Changed();
+  if (ChangeValue(FHeight, value))
+    Changed();
 }
 
 void TFont::SetSize(int value) { SetHeight(-MulDiv(value, FPixelsPerInch, 72)); }
 
 void TFont::SetStyle(int value)
 {
-  if (value == FStyle)
-    return;
-  FStyle = value;
-  Changed();
+  if (ChangeValue(FStyle, value))
+    Changed();
 }
 
 void TFont::SetColor(TColor value)
 {
-  if (value == FColor)
-    return;
-  FColor = value;
-  Changed();
+  if (ChangeValue(FColor, value))
+    Changed();
 }
 
 void TFont::Assign(const TFont& source)

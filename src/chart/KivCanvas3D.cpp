@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "chart/PropertyChange.h"
+
 TKivCanvas3D::TKivCanvas3D(TDrawingDevice& destination) : TKivCanvas(destination), FDestination(&destination) {}
 
 // Frames -------------------------------------------------------------------------------------
@@ -61,9 +63,8 @@ void TKivCanvas3D::SetBufferedDisplay(bool value)
 
 void TKivCanvas3D::ApplyMonochrome(bool value)
 {
-  if (value == FMonochrome)
+  if (!ChangeValue(FMonochrome, value))
     return;
-  FMonochrome = value;
   DiscardBitmap();
   FDirty = true;
 }
