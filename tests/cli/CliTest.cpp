@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -34,8 +35,10 @@ std::string ReadFile(const std::string& path)
 // Runs the program with only the given environment variables set.
 TRun RunCli(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {"LC_ALL=C"})
 {
-  const std::string outPath = testing::TempDir() + "cli_out.txt";
-  const std::string errPath = testing::TempDir() + "cli_err.txt";
+  // CTest runs the cases of this file in parallel processes: one pair of files each.
+  const std::string stem = testing::TempDir() + "skyhop_cli_" + std::to_string(getpid());
+  const std::string outPath = stem + "_out.txt";
+  const std::string errPath = stem + "_err.txt";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -63,6 +66,8 @@ TRun RunCli(const std::vector<std::string>& arguments, const std::vector<std::st
   posix_spawn_file_actions_destroy(&actions);
   run.Out = ReadFile(outPath);
   run.Err = ReadFile(errPath);
+  std::remove(outPath.c_str());
+  std::remove(errPath.c_str());
   return run;
 }
 
