@@ -24,6 +24,16 @@ bool IsDigit(char c)
   return c >= '0' && c <= '9';
 }
 
+// Both conversions start alike: leading blanks, then one optional sign. True for "-".
+bool SkipBlanksAndSign(const std::string& text, std::size_t& i)
+{
+  while (i < text.size() && IsBlank(text[i]))
+    ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+    return text[i++] == '-';
+  return false;
+}
+
 // The real conversion proper; nothing when the text is not a number or leaves the extended
 // range. Kept out of line (and out of interprocedural analysis) so that all its arithmetic
 // runs inside the caller's floating-point scope.
@@ -32,13 +42,7 @@ bool IsDigit(char c)
 {
   const std::size_t length = text.size();
   std::size_t i = 0;
-  while (i < length && IsBlank(text[i]))
-    ++i;
-  bool negative = false;
-  if (i < length && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
+  const bool negative = SkipBlanksAndSign(text, i);
 
   long double accumulator = 0.0L;
   long long decimalExponent = 0;
@@ -208,13 +212,7 @@ std::int32_t TextToInt32(const std::string& text)
 {
   const std::size_t length = text.size();
   std::size_t i = 0;
-  while (i < length && IsBlank(text[i]))
-    ++i;
-  bool negative = false;
-  if (i < length && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
+  const bool negative = SkipBlanksAndSign(text, i);
 
   const auto remains = [&](std::size_t count) { return length - i >= count; };
   bool hexadecimal = false;
