@@ -53,9 +53,8 @@ bool TKivCanvas3D::ShowCached(TDrawingDevice& destination)
 
 void TKivCanvas3D::SetBufferedDisplay(bool value)
 {
-  if (value == FBufferedDisplay)
+  if (!ChangeValue(FBufferedDisplay, value))
     return;
-  FBufferedDisplay = value;
   if (!value)
     DiscardBitmap();
   FDirty = true;
