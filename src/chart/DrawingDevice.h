@@ -6,9 +6,13 @@
 //
 // Pixel rules every implementation keeps:
 // - Lines go from the start point toward the end point, Bresenham style; the end point is not
-//   painted (MoveTo/LineTo, Polyline). A pen wider than 1 paints a Width x Width square at every
-//   point of the line, end point included.
+//   painted (MoveTo/LineTo, Polyline), whatever the pen, so a zero-length line paints nothing.
+//   A pen wider than 1 paints a Width x Width square, from (x - Width/2, y - Width/2), at every
+//   point it paints.
 // - Rectangle(l, t, r, b) outlines and fills l..r-1 x t..b-1; FillRect likewise, no outline.
+// - A brush with a picture fills with it as a pattern laid from the device's origin: pixel
+//   (x, y) takes the picture's pixel (x mod width, y mod height).
+// - StretchDraw samples the nearest picture pixel to each pixel centre of the rectangle.
 // - A dotted pen of width 1 paints 3 pixels, leaves 3, starting afresh with each line; wider
 //   than 1 it draws solid. The alternate-dot pen paints every second pixel, starting with the first.
 // - Drawing outside the clip rectangle or the device leaves those pixels alone.
@@ -19,6 +23,7 @@
 
 #include "chart/Colors.h"
 #include "chart/Geometry.h"
+#include "chart/Picture.h"
 
 enum class TPenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear, InsideFrame };
 
@@ -35,6 +40,9 @@ enum class TBrushStyle { Solid, Clear };
 struct TDeviceBrush {
   TColor Color = clWhite;
   TBrushStyle Style = TBrushStyle::Solid;
+  // A non-empty picture fills instead of Color (a Clear style still fills nothing). Shared, not
+  // copied, since brushes are handed around by value; equal when it is the same picture.
+  std::shared_ptr<const TPicture> Bitmap = nullptr;
   friend bool operator==(const TDeviceBrush&, const TDeviceBrush&) = default;
 };
 
@@ -99,6 +107,9 @@ public:
   virtual void Rectangle(int left, int top, int right, int bottom) = 0;
   virtual void FillRect(const TRect& rect) = 0;  // current brush, no outline
   virtual void SetPixel(int x, int y, TColor color) = 0;
+  // The picture scaled to rect (at its own size when rect has it), within the clip; an empty
+  // picture or rectangle draws nothing.
+  virtual void StretchDraw(const TRect& rect, const TPicture& picture) = 0;
 
   // Text at (x, y), placed by the alignment flags and rotated by the font's escapement about
   // (x, y); an opaque back mode fills the text's box with the back colour first.

@@ -1,6 +1,7 @@
 #include "chart/GraphicObjects.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "chart/PropertyChange.h"
 
@@ -16,7 +17,8 @@ void TPen::Store(TColor color, int width, TPenStyle style, TPenMode mode, bool a
   Changed();
 }
 
-void TPen::SetColor(TColor value) { Store(value, FWidth, FStyle, FMode, false); }
+// A dotted line drawn in another colour is still dotted.
+void TPen::SetColor(TColor value) { Store(value, FWidth, FStyle, FMode, FAlternateDots); }
 void TPen::SetWidth(int value) { Store(FColor, value, FStyle, FMode, false); }
 void TPen::SetStyle(TPenStyle value) { Store(FColor, FWidth, value, FMode, false); }
 void TPen::SetMode(TPenMode value) { Store(FColor, FWidth, FStyle, value, false); }
@@ -27,22 +29,24 @@ void TPen::Assign(const TPen& source)
   Store(source.FColor, source.FWidth, source.FStyle, source.FMode, false);
 }
 
-void TBrush::Store(TColor color, TBrushStyle style)
+void TBrush::Store(TColor color, TBrushStyle style, std::shared_ptr<const TPicture> bitmap)
 {
-  if (color == FColor && style == FStyle)
+  if (color == FColor && style == FStyle && bitmap == FBitmap)
     return;
   FColor = color;
   FStyle = style;
+  FBitmap = std::move(bitmap);
   Changed();
 }
 
 void TBrush::SetColor(TColor value)
 {
-  Store(value, FStyle == TBrushStyle::Clear ? TBrushStyle::Solid : FStyle);
+  Store(value, FStyle == TBrushStyle::Clear ? TBrushStyle::Solid : FStyle, FBitmap);
 }
 
-void TBrush::SetStyle(TBrushStyle value) { Store(FColor, value); }
-void TBrush::Assign(const TBrush& source) { Store(source.FColor, source.FStyle); }
+void TBrush::SetStyle(TBrushStyle value) { Store(FColor, value, FBitmap); }
+void TBrush::SetBitmap(std::shared_ptr<const TPicture> bitmap) { Store(FColor, FStyle, std::move(bitmap)); }
+void TBrush::Assign(const TBrush& source) { Store(source.FColor, source.FStyle, source.FBitmap); }
 
 int TFont::Size() const { return -MulDiv(FHeight, 72, FPixelsPerInch); }
 

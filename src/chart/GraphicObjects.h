@@ -4,6 +4,7 @@
 // device objects when it next draws. Each announces a change of its value through OnChange.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "chart/Colors.h"
@@ -35,7 +36,7 @@ public:
   int Width() const { return FWidth; }
   TPenStyle Style() const { return FStyle; }
   TPenMode Mode() const { return FMode; }
-  // Set by UseAlternateDots; any later change of the pen's description ends it.
+  // Set by UseAlternateDots; a later change of width, style or mode ends it, of colour does not.
   bool AlternateDots() const { return FAlternateDots; }
 
   void SetColor(TColor value);
@@ -64,20 +65,27 @@ public:
 
   TColor Color() const { return FColor; }
   TBrushStyle Style() const { return FStyle; }
+  // A picture the brush fills with as a pattern instead of its colour; null for none.
+  const std::shared_ptr<const TPicture>& Bitmap() const { return FBitmap; }
+  bool HasBitmap() const { return FBitmap && !FBitmap->Empty(); }
 
   // A colour set on a clear brush makes it solid, even when the colour is the same.
   void SetColor(TColor value);
   void SetStyle(TBrushStyle value);
+  // Another picture is a change even when its pixels are the same.
+  void SetBitmap(std::shared_ptr<const TPicture> bitmap);
+  // Copies colour, style and picture.
   void Assign(const TBrush& source);
 
 protected:
   explicit TBrush(TColor color) : FColor(color) {}
 
 private:
-  void Store(TColor color, TBrushStyle style);
+  void Store(TColor color, TBrushStyle style, std::shared_ptr<const TPicture> bitmap);
 
   TColor FColor = clWhite;
   TBrushStyle FStyle = TBrushStyle::Solid;
+  std::shared_ptr<const TPicture> FBitmap;
 };
 
 // Height in pixels, negative for the character height without internal leading; Size in points

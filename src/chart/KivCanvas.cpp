@@ -22,7 +22,10 @@ TDevicePen TKivCanvas::DevicePen() const
   return TDevicePen{ColorToRGB(FPen.Color()), std::max(FPen.Width(), 1), FPen.Style(), FPen.AlternateDots()};
 }
 
-TDeviceBrush TKivCanvas::DeviceBrush() const { return TDeviceBrush{ColorToRGB(FBrush.Color()), FBrush.Style()}; }
+TDeviceBrush TKivCanvas::DeviceBrush() const
+{
+  return TDeviceBrush{ColorToRGB(FBrush.Color()), FBrush.Style(), FBrush.Bitmap()};
+}
 
 TDeviceFont TKivCanvas::DeviceFont() const { return TDeviceFont{FFont.Name(), FFont.PixelHeight(), FFont.Style(), 0}; }
 

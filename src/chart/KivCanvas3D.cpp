@@ -175,6 +175,24 @@ void TKivCanvas3D::GradientFill(const TRect& rect, TColor startColor, TGradientD
   device.SetBrush(saved);
 }
 
+// Pictures -----------------------------------------------------------------------------------
+
+void TKivCanvas3D::DrawPicture(int x, int y, const TPicture& picture)
+{
+  StretchPicture(TRect{x, y, x + picture.Width(), y + picture.Height()}, picture);
+}
+
+void TKivCanvas3D::StretchPicture(const TRect& rect, const TPicture& picture)
+{
+  if (picture.Empty())
+    return;
+  TDrawingDevice& device = Handle();
+  // As the platform does, so that a two-colour picture would take the canvas's colours.
+  device.SetBackColor(ColorToRGB(Brush().Color()));
+  device.SetTextColor(ColorToRGB(Font().Color()));
+  device.StretchDraw(rect, picture);
+}
+
 // Text and clipping --------------------------------------------------------------------------
 
 void TKivCanvas3D::TextAt(int x, int y, const std::string& text)
@@ -206,10 +224,12 @@ void TKivCanvas3D::ClearClip() { Handle().ClearClip(); }
 
 void TKivCanvas3D::Pixel3D(int x, int y, int /*z*/, TColor color)
 {
-  if (Pen().Width() <= 1)
+  if (Pen().Width() <= 1) {
     PlotPixel(x, y, color);
-  else
-    Line(x, y, x, y);
+    return;
+  }
+  // A zero-length line paints nothing; one step to the right paints the pen's square at (x, y) alone.
+  Line(x, y, x + 1, y);
 }
 
 void TKivCanvas3D::ClipPlotVolume(const TRect& rect, int /*z0*/, int /*z1*/)

@@ -52,6 +52,12 @@ public:
   // Bands of colour from startColor to endColor; the brush is left as it was.
   void GradientFill(const TRect& rect, TColor startColor, TGradientDirection direction, TColor endColor);
 
+  // A picture at its own size with its top-left corner at (x, y); an empty one draws nothing.
+  // The device's back colour becomes the brush colour and its text colour the font colour first.
+  void DrawPicture(int x, int y, const TPicture& picture);
+  // The same, scaled to rect.
+  void StretchPicture(const TRect& rect, const TPicture& picture);
+
   // Text in the font colour with the current alignment and background.
   void TextAt(int x, int y, const std::string& text);
   // Text turned counter-clockwise by angle degrees about (x, y), with a clear brush.

@@ -30,6 +30,8 @@ void TPixelDevice::FillRect(const TRect& rect) { Raster().FillRect(rect, FBrush)
 
 void TPixelDevice::SetPixel(int x, int y, TColor color) { Raster().SetPixel(x, y, color); }
 
+void TPixelDevice::StretchDraw(const TRect& rect, const TPicture& picture) { Raster().StretchDraw(rect, picture); }
+
 void TPixelDevice::CopyBitmap(const TOffscreenBitmap& bitmap, int x, int y) {
   const auto* source = dynamic_cast<const TPixelDevice*>(&bitmap);
   if (!source)

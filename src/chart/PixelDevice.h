@@ -1,6 +1,6 @@
 #pragma once
 // A drawing device over a 32-bit pixel buffer (see PixelRaster.h): it keeps the drawing state and
-// paints lines, shapes, fills, pixels and block copies through TPixelRaster. A subclass provides
+// paints lines, shapes, fills, pixels, pictures and block copies through TPixelRaster. A subclass provides
 // the buffer and draws and measures text, so the real device and the test fake share every pixel
 // but text.
 
@@ -39,6 +39,7 @@ public:
   void Rectangle(int left, int top, int right, int bottom) override;
   void FillRect(const TRect& rect) override;
   void SetPixel(int x, int y, TColor color) override;
+  void StretchDraw(const TRect& rect, const TPicture& picture) override;
 
   void SetClipRect(const TRect& rect) override { FClip = rect; }
   void ClearClip() override { FClip.reset(); }

@@ -108,7 +108,6 @@ void TPixelRaster::Polygon(const std::vector<TPoint>& points, const TDevicePen& 
   if (points.size() < 2)
     return;
   if (brush.Style != TBrushStyle::Clear && FClip.Right > FClip.Left) {
-    const std::uint32_t pixel = ToPixel(brush.Color);
     int minY = points[0].Y, maxY = points[0].Y;
     for (const TPoint& p : points) {
       minY = std::min(minY, p.Y);
@@ -133,7 +132,7 @@ void TPixelRaster::Polygon(const std::vector<TPoint>& points, const TDevicePen& 
         const double left = std::clamp(std::ceil(crossings[k] - 0.5), double(FClip.Left), double(FClip.Right));
         const double right = std::clamp(std::ceil(crossings[k + 1] - 0.5), double(FClip.Left), double(FClip.Right));
         if (right > left)
-          Span(y, int(left), int(right), pixel);
+          BrushSpan(y, int(left), int(right), brush);
       }
     }
   }
@@ -155,20 +154,20 @@ void TPixelRaster::Rectangle(int left, int top, int right, int bottom, const TDe
 }
 
 void TPixelRaster::FillRect(const TRect& rect, const TDeviceBrush& brush) {
-  if (brush.Style != TBrushStyle::Clear)
-    FillRect(rect, brush.Color);
-}
-
-void TPixelRaster::FillRect(const TRect& rect, TColor color) {
+  if (brush.Style == TBrushStyle::Clear)
+    return;
   const int left = std::max(rect.Left, FClip.Left);
   const int right = std::min(rect.Right, FClip.Right);
   const int top = std::max(rect.Top, FClip.Top);
   const int bottom = std::min(rect.Bottom, FClip.Bottom);
   if (left >= right)
     return;
-  const std::uint32_t pixel = ToPixel(color);
   for (int y = top; y < bottom; ++y)
-    Span(y, left, right, pixel);
+    BrushSpan(y, left, right, brush);
+}
+
+void TPixelRaster::FillRect(const TRect& rect, TColor color) {
+  FillRect(rect, TDeviceBrush{color, TBrushStyle::Solid});
 }
 
 void TPixelRaster::SetPixel(int x, int y, TColor color) {
@@ -180,6 +179,33 @@ TColor TPixelRaster::Pixel(int x, int y) const {
   if (x < 0 || x >= FWidth || y < 0 || y >= FHeight)
     return clNone;
   return FromPixel(FPixels[std::size_t(y) * FStride + x]);
+}
+
+void TPixelRaster::StretchDraw(const TRect& rect, const TPicture& picture) {
+  if (picture.Empty() || rect.Right <= rect.Left || rect.Bottom <= rect.Top)
+    return;
+  const int left = std::max(rect.Left, FClip.Left);
+  const int right = std::min(rect.Right, FClip.Right);
+  const int top = std::max(rect.Top, FClip.Top);
+  const int bottom = std::min(rect.Bottom, FClip.Bottom);
+  if (left >= right || top >= bottom)
+    return;
+  // Pixel i of n takes source pixel floor((i + 1/2) * size / n): its centre's nearest neighbour.
+  auto source = [](long long i, long long n, long long size) {
+    return static_cast<std::size_t>(__int128(2 * i + 1) * size / (__int128(2) * n));
+  };
+  const long long width = (long long)rect.Right - rect.Left;
+  const long long height = (long long)rect.Bottom - rect.Top;
+  std::vector<std::size_t> columns(std::size_t(right - left));
+  for (int x = left; x < right; ++x)
+    columns[std::size_t(x - left)] = source((long long)x - rect.Left, width, picture.Width());
+  const std::uint32_t* pixels = picture.Pixels().data();
+  for (int y = top; y < bottom; ++y) {
+    const std::uint32_t* from = pixels + source((long long)y - rect.Top, height, picture.Height()) * picture.Width();
+    std::uint32_t* row = FPixels + std::size_t(y) * FStride;
+    for (int x = left; x < right; ++x)
+      row[x] = from[columns[std::size_t(x - left)]];
+  }
 }
 
 void TPixelRaster::CopyFrom(const TPixelRaster& source, int x, int y) {
@@ -220,14 +246,10 @@ void TPixelRaster::Segment(TPoint from, TPoint to, const TDevicePen& pen, long l
   const long long startPhase = phase;
   phase += major;
 
-  // A one-pixel pen leaves the end point; a wider one paints it too.
-  const long long lastStep = width > 1 ? major : major - 1;
+  // Every pen leaves the end point, so a zero-length line paints nothing.
+  const long long lastStep = major - 1;
   if (lastStep < 0 || FClip.Right <= FClip.Left || FClip.Bottom <= FClip.Top)
     return;
-  if (major == 0) {
-    Square(from.X, from.Y, width, ToPixel(pen.Color));
-    return;
-  }
 
   // Line points whose square can touch the clip: the clip grown by the square's reach.
   const long long before = width / 2;            // pixels left of / above the point
@@ -304,4 +326,22 @@ void TPixelRaster::Square(long long x, long long y, int width, std::uint32_t pix
 void TPixelRaster::Span(int y, int left, int right, std::uint32_t pixel) {
   std::uint32_t* row = FPixels + std::size_t(y) * FStride;
   std::fill(row + left, row + right, pixel);
+}
+
+void TPixelRaster::BrushSpan(int y, int left, int right, const TDeviceBrush& brush) {
+  const TPicture* pattern = brush.Bitmap.get();
+  if (!pattern || pattern->Empty()) {
+    Span(y, left, right, ToPixel(brush.Color));
+    return;
+  }
+  // Buffer coordinates are never negative, so plain remainders tile from the origin.
+  const int width = pattern->Width();
+  const std::uint32_t* from = pattern->Pixels().data() + std::size_t(y % pattern->Height()) * width;
+  std::uint32_t* row = FPixels + std::size_t(y) * FStride;
+  int column = left % width;
+  for (int x = left; x < right; ++x) {
+    row[x] = from[column];
+    if (++column == width)
+      column = 0;
+  }
 }

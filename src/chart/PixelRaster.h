@@ -1,5 +1,5 @@
 #pragma once
-// Lines, shapes, fills, pixels and clipping on a plain 32-bit pixel buffer (0xFFRRGGBB, the
+// Lines, shapes, fills, pixels, pictures and clipping on a plain 32-bit pixel buffer (0xFFRRGGBB, the
 // layout of a QImage in Format_RGB32). Both drawing devices paint through it, so the real device
 // and the test fake agree on every pixel but text. It never owns the buffer.
 //
@@ -35,6 +35,8 @@ public:
   void FillRect(const TRect& rect, const TDeviceBrush& brush);
   void FillRect(const TRect& rect, TColor color);
   void SetPixel(int x, int y, TColor color);
+  // The picture scaled to rect by nearest-neighbour sampling, within the clip.
+  void StretchDraw(const TRect& rect, const TPicture& picture);
 
   // The colour at (x, y); clNone outside the buffer.
   TColor Pixel(int x, int y) const;
@@ -55,6 +57,7 @@ private:
   void Segment(TPoint from, TPoint to, const TDevicePen& pen, long long& phase);
   void Square(long long x, long long y, int width, std::uint32_t pixel);
   void Span(int y, int left, int right, std::uint32_t pixel);  // right excluded, already clipped
+  void BrushSpan(int y, int left, int right, const TDeviceBrush& brush);  // likewise; colour or pattern
 
   std::uint32_t* FPixels = nullptr;
   int FWidth = 0;

@@ -46,8 +46,8 @@ TEST(KivCanvas, ChartPensDrawThroughTheCanvas)
          p.SetSmallDots(true);
          p.SetWidth(2);
        },
-       {"###########.", "###########.", "............"}},
-      {"width 2", [](TChartPen& p) { p.SetWidth(2); }, {"###########.", "###########.", "............"}},
+       {"##########..", "##########..", "............"}},
+      {"width 2", [](TChartPen& p) { p.SetWidth(2); }, {"##########..", "##########..", "............"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -180,6 +180,20 @@ TEST(KivCanvas, RotatedTextTurnsOnceAndRestoresTheFont)
     EXPECT_EQ(device.Texts()[1].Font.Escapement, 0);
     EXPECT_EQ(canvas.Brush().Style(), TBrushStyle::Clear);
   }
+}
+
+TEST(KivCanvas, Pixel3DPaintsThePensSquareForWidePens)
+{
+  TFakeDevice device(6, 6);
+  TKivCanvas3D canvas(device);
+  canvas.Pen().SetColor(clRed);
+  canvas.Pen().SetWidth(3);
+  canvas.Pixel3D(2, 2, 0, clBlue);  // a wide pen paints in its own colour
+  canvas.Pen().SetWidth(1);
+  canvas.Pixel3D(4, 4, 0, clBlue);
+  const std::vector<std::string> expected = {"......", ".TTT..", ".TTT..", ".TTT..", "....B.", "......"};
+  for (int y = 0; y < 6; ++y)
+    EXPECT_EQ(ColourRow(device, y, clRed, clBlue), expected[y]) << "row " << y;
 }
 
 TEST(KivCanvas, ClipPlotVolumeKeepsTheInsideOfTheFrame)

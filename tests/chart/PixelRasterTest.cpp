@@ -61,10 +61,13 @@ TEST(PixelRaster, LinesPaintFromTheStartAndLeaveTheEndPoint) {
       {"zero length", {5, 5}, {5, 5}, PenOf(1), {}},
       {"clear pen", {0, 0}, {10, 0}, TDevicePen{clRed, 3, TPenStyle::Clear, false}, {}},
       {"clear alternate pen", {0, 0}, {10, 0}, TDevicePen{clRed, 1, TPenStyle::Clear, true}, {}},
-      // Wide pens: a Width x Width square with top-left (x - Width/2, y - Width/2), end included.
-      {"width 2", {2, 5}, {4, 5}, PenOf(2), Square(1, 4, 4, 5)},
-      {"width 3", {2, 5}, {6, 5}, PenOf(3), Square(1, 4, 7, 6)},
-      {"width 2 zero length", {5, 5}, {5, 5}, PenOf(2), Square(4, 4, 5, 5)},
+      // Wide pens: a Width x Width square with top-left (x - Width/2, y - Width/2) at every
+      // point but the end.
+      {"width 2", {2, 5}, {4, 5}, PenOf(2), Square(1, 4, 3, 5)},
+      {"width 3", {2, 5}, {6, 5}, PenOf(3), Square(1, 4, 6, 6)},
+      {"width 3 backward", {6, 5}, {2, 5}, PenOf(3), Square(2, 4, 7, 6)},
+      {"width 2 diagonal", {0, 0}, {2, 2}, PenOf(2), Square(0, 0, 1, 1)},
+      {"width 2 zero length", {5, 5}, {5, 5}, PenOf(2), {}},
       {"width 0 draws as 1", {0, 0}, {3, 0}, PenOf(0), Span(0, 2, 0)},
   };
   for (const Case& c : cases) {
@@ -87,7 +90,7 @@ TEST(PixelRaster, PenPatterns) {
   const Case cases[] = {
       {"dot", PenOf(1, TPenStyle::Dot), {0, 0}, {12, 0}, "###...###..."},
       {"dot backward", PenOf(1, TPenStyle::Dot), {11, 0}, {-1, 0}, "...###...###"},
-      {"dot width 2 is solid", PenOf(2, TPenStyle::Dot), {1, 1}, {11, 1}, "############"},
+      {"dot width 2 is solid", PenOf(2, TPenStyle::Dot), {1, 1}, {11, 1}, "###########."},
       {"alternate", PenOf(1, TPenStyle::Solid, true), {0, 0}, {11, 0}, "#.#.#.#.#.#."},
       {"alternate ignores width and style", PenOf(3, TPenStyle::Dot, true), {1, 0}, {12, 0}, ".#.#.#.#.#.#"},
       {"dash dot", PenOf(1, TPenStyle::DashDot), {-6, 0}, {12, 0}, "###......###"},
@@ -148,6 +151,19 @@ TEST(PixelRaster, RectangleOutlinesAndFillsUpToButNotIncludingRightAndBottom) {
     EXPECT_EQ(device.Row(10, 0, 12), "............");
     EXPECT_EQ(device.Pixel(10, 5), clWhite);
   }
+}
+
+// Leaving each segment's end point must not open the corners: the next segment starts there.
+TEST(PixelRaster, WidePenOutlinesStayClosed) {
+  TFakeDevice device(10, 10);
+  device.SetPen(PenOf(3));
+  device.SetBrush({clBlue, TBrushStyle::Clear});
+  device.Rectangle(2, 2, 8, 8);
+  const std::vector<std::string> expected = {
+      "..........", ".########.", ".########.", ".########.", ".###..###.",
+      ".###..###.", ".########.", ".########.", ".########.", "..........",
+  };
+  EXPECT_EQ(device.Rows(), expected);
 }
 
 TEST(PixelRaster, FillRectCoversItsRectangleOnly) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,6 +69,9 @@ TEST(RasterDevice, KeepsThePixelRules) {
        9, "##########..", 100},
       {"fill covers 0..9", [&](TRasterDevice& d) { d.SetBrush({clRed, TBrushStyle::Solid}); d.FillRect({0, 0, 10, 10}); },
        9, "##########..", 100},
+      {"wide pen leaves its end point",
+       [&](TRasterDevice& d) { d.SetPen({clBlack, 3, TPenStyle::Solid, false}); d.MoveTo(1, 5); d.LineTo(9, 5); },
+       5, "##########..", 30},
       {"clear pen draws nothing",
        [&](TRasterDevice& d) { d.SetPen({clRed, 3, TPenStyle::Clear, false}); d.MoveTo(0, 5); d.LineTo(11, 5); },
        5, "............", 0},
@@ -195,6 +199,21 @@ TEST(RasterDevice, BitmapCopyLandsAtTheOffset) {
   EXPECT_EQ(device.Image().pixel(9, 5), 0xFF0000FFu);
   EXPECT_EQ(device.Image().pixel(11, 6), 0xFFFF0000u);
   EXPECT_EQ(BoxOf(device, NotWhite), (TRect{9, 5, 12, 7}));
+}
+
+// Pictures go through the shared rasteriser: check that they land on the image's own rows.
+TEST(RasterDevice, DrawsPicturesAndPatternBrushes) {
+  const auto picture = std::make_shared<const TPicture>(2, 1, std::vector<std::uint32_t>{0xFFFF0000u, 0xFF0000FFu});
+  TRasterDevice device(6, 2);
+  device.StretchDraw({0, 0, 4, 1}, *picture);
+  device.SetBrush({clWhite, TBrushStyle::Solid, picture});
+  device.FillRect({1, 1, 6, 2});
+  const std::vector<QRgb> top = {0xFFFF0000u, 0xFFFF0000u, 0xFF0000FFu, 0xFF0000FFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+  const std::vector<QRgb> bottom = {0xFFFFFFFFu, 0xFF0000FFu, 0xFFFF0000u, 0xFF0000FFu, 0xFFFF0000u, 0xFF0000FFu};
+  for (int x = 0; x < 6; ++x) {
+    EXPECT_EQ(device.Image().pixel(x, 0), top[x]) << x;
+    EXPECT_EQ(device.Image().pixel(x, 1), bottom[x]) << x;
+  }
 }
 
 // A copy of the image taken while the device draws on it must keep what it showed.

@@ -92,7 +92,10 @@ void TFakeDevice::SetPen(const TDevicePen& pen) {
 
 void TFakeDevice::SetBrush(const TDeviceBrush& brush) {
   TPixelDevice::SetBrush(brush);
-  Record("SetBrush(" + ColorName(brush.Color) + "," + (brush.Style == TBrushStyle::Clear ? "Clear" : "Solid") + ")");
+  std::string text = "SetBrush(" + ColorName(brush.Color) + "," + (brush.Style == TBrushStyle::Clear ? "Clear" : "Solid");
+  if (brush.Bitmap)
+    text += ",bitmap=" + Number(brush.Bitmap->Width()) + "x" + Number(brush.Bitmap->Height());
+  Record(text + ")");
 }
 
 void TFakeDevice::SetFont(const TDeviceFont& font) {
@@ -159,6 +162,12 @@ void TFakeDevice::FillRect(const TRect& rect) {
 void TFakeDevice::SetPixel(int x, int y, TColor color) {
   TPixelDevice::SetPixel(x, y, color);
   Record("SetPixel(" + Number(x) + "," + Number(y) + "," + ColorName(color) + ")");
+}
+
+void TFakeDevice::StretchDraw(const TRect& rect, const TPicture& picture) {
+  TPixelDevice::StretchDraw(rect, picture);
+  Record("StretchDraw(" + RectText(rect.Left, rect.Top, rect.Right, rect.Bottom) + "," + Number(picture.Width()) + "x" +
+         Number(picture.Height()) + ")");
 }
 
 void TFakeDevice::TextOut(int x, int y, const std::string& text) {

@@ -6,10 +6,11 @@
 // the real device, so pixel checks hold for both. Text is not painted: each TextOut is recorded
 // with the state it was drawn in. Every call is also written to a log of short lines:
 //   SetPen(clRed,1,Solid)  SetPen(clGray,1,AlternateDots)  SetBrush(clWhite,Solid)
+//   SetBrush(clWhite,Solid,bitmap=8x8)
 //   SetFont(Arial,11,bold,esc=900)  SetTextColor(clBlack)  SetBackColor(0x123456)
 //   SetBackMode(Transparent)  SetTextAlign(Center|Bottom)
 //   MoveTo(1,2)  LineTo(10,0)  Polyline((0,0),(5,5))  Polygon((0,0),(5,0),(0,5))
-//   Rectangle(0,0,10,10)  FillRect(0,0,10,10)  SetPixel(3,4,clRed)
+//   Rectangle(0,0,10,10)  FillRect(0,0,10,10)  SetPixel(3,4,clRed)  StretchDraw(0,0,4,4,2x2)
 //   TextOut(5,6,"MUF")  TextExtent("W")  SetClipRect(2,2,7,7)  ClearClip()
 //   CreateBitmap(100,50)  CreateBitmap(100,50,monochrome)  CopyBitmap(100x50,0,0)
 // Colours are written by name when they have one (clRed), else as 0xBBGGRR.
@@ -59,6 +60,7 @@ public:
   void Rectangle(int left, int top, int right, int bottom) override;
   void FillRect(const TRect& rect) override;
   void SetPixel(int x, int y, TColor color) override;
+  void StretchDraw(const TRect& rect, const TPicture& picture) override;
   void SetClipRect(const TRect& rect) override;
   void ClearClip() override;
   void CopyBitmap(const TOffscreenBitmap& bitmap, int x, int y) override;
