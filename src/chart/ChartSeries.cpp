@@ -5,6 +5,9 @@
 #include <utility>
 
 #include "base/Exceptions.h"
+#include "base/NumberPattern.h"
+#include "chart/AxisPanel.h"
+#include "chart/KivCanvas3D.h"
 #include "chart/PropertyChange.h"
 #include "chart/SeriesPalette.h"
 
@@ -434,4 +437,65 @@ void TChartSeries::CheckDataSource()
 {
   if (FParentChart && FDataSource)
     RefreshFromSource();
+}
+
+// --- What the chart asks ---
+
+bool TChartSeries::HasPointLabels() const
+{
+  return std::any_of(FLabels.begin(), FLabels.end(), [](const std::string& label) { return !label.empty(); });
+}
+
+std::string TChartSeries::MarkText(int index) const
+{
+  std::string label = PointLabel(index);
+  if (FMarks.Style == TSeriesMarksStyle::smsLabel && !label.empty())
+    return label;
+  return FormatFloat(FValueFormat, FYValues.ValueAt(index));
+}
+
+void TChartSeries::DrawAllValues()
+{
+  if (FFirstVisible < 0)
+    return;
+  for (int i = FFirstVisible; i <= FLastVisible; ++i)
+    DrawPoint(i);
+}
+
+void TChartSeries::DrawLegend(int valueIndex, const TRect& rect)
+{
+  if (!FParentChart || (valueIndex == -1 && FColorEachPoint))
+    return;
+  const TColor color = valueIndex == -1 ? FSeriesColor : PointColor(valueIndex);
+  if (color == clNone)
+    return;
+  TColor back = FParentChart->LegendBackColor();
+  TBrushStyle style = TBrushStyle::Solid;
+  PrepareLegendCanvas(valueIndex, back, style);
+  if (back == clDefault)
+    back = FParentChart->LegendBackColor();
+  if (back == clDefault)
+    back = FParentChart->PanelColor();
+  if (auto* chart = dynamic_cast<TCustomAxisPanel*>(FParentChart)) {
+    chart->SetBrushCanvas(color, style, back);
+  } else {
+    FParentChart->Canvas().Brush().SetColor(color);
+    FParentChart->Canvas().Brush().SetStyle(style);
+  }
+  DrawLegendShape(valueIndex, rect);
+}
+
+void TChartSeries::DrawLegendShape(int /*valueIndex*/, const TRect& rect)
+{
+  TKivCanvas3D& canvas = FParentChart->Canvas();
+  canvas.RectangleOf(rect);
+  // A box in the legend's own colour would vanish: outline it once more over a clear brush.
+  const TColor back = FParentChart->LegendBackColor();
+  if (canvas.Brush().Color() == back) {
+    if (back == clBlack)
+      canvas.Pen().SetColor(clWhite);
+    canvas.Brush().SetStyle(TBrushStyle::Clear);
+    canvas.RectangleOf(rect);
+    canvas.Pen().SetColor(clBlack);
+  }
 }

@@ -9,6 +9,7 @@
 
 #include "chart/ChartValueList.h"
 #include "chart/Colors.h"
+#include "chart/DrawingDevice.h"
 #include "chart/SeriesOwner.h"
 
 enum class THorizAxis { aTopAxis, aBottomAxis, aBothHorizAxis, aCustomHorizAxis };
@@ -134,6 +135,33 @@ public:
   TSeriesMarks& Marks() { return FMarks; }
   const TSeriesMarks& Marks() const { return FMarks; }
 
+  // --- What the chart asks while it lays out and draws ---
+  virtual bool UsesAxes() const { return true; }
+  // Pixels the series wants between its data and the ends of a horizontal or vertical axis.
+  virtual void CalcHorizMargins(int& left, int& right) const { left = right = 0; }
+  virtual void CalcVerticalMargins(int& top, int& bottom) const { top = bottom = 0; }
+  // Depth values (z); flat series have none.
+  virtual bool HasZValues() const { return false; }
+  virtual double MinZValue() const { return 0.0; }
+  virtual double MaxZValue() const { return 0.0; }
+  // Whether any point has a non-empty label.
+  bool HasPointLabels() const;
+  // The text of point index's mark: its label or its value, by Marks().Style.
+  std::string MarkText(int index) const;
+  // Paint steps, in the order the chart runs them.
+  virtual void BeforeChartDraw() {}
+  // DrawPoint for FirstVisible .. LastVisible.
+  virtual void DrawAllValues();
+  virtual void DrawPoint(int /*index*/) {}
+  virtual void DrawMarks() {}
+  // The pixel of a point on the series' axes.
+  int PointScreenX(int index) const { return FActiveHorizAxis->ValueToPixel(PointX(index)); }
+  int PointScreenY(int index) const { return FActiveVertAxis->ValueToPixel(PointY(index)); }
+  // The legend symbol in rect: for the whole series when valueIndex is -1, else for that point.
+  virtual void DrawLegend(int valueIndex, const TRect& rect);
+  // The point under (x, y), or -1.
+  virtual int Clicked(int /*x*/, int /*y*/) const { return -1; }
+
   // --- Linked series ---
   TChartSeries* DataSource() const { return FDataSource; }
   // Makes this series a copy fed from source (or cuts it loose with null).
@@ -157,6 +185,10 @@ public:
   std::function<void(TChartSeries&)> AfterDrawValues;
 
 protected:
+  // Legend symbol steps: the pen, the brush style and back colour, then the shape in rect.
+  virtual void PrepareLegendCanvas(int /*valueIndex*/, TColor& /*backColor*/, TBrushStyle& /*style*/) {}
+  virtual void DrawLegendShape(int valueIndex, const TRect& rect);
+
   virtual void PointAdded(int index);
   virtual void EmptyStorage();
   bool FSinglePointAllowed = true;
@@ -201,23 +233,5 @@ private:
   unsigned FRecalcOptions = RecalcAll;
 };
 
-// Base of the series drawn point by point; keeps the point beyond the right edge in range.
-class TCustomSeries : public TChartSeries {
-public:
-  TCustomSeries() { FKeepEdgePoint = true; }
-  bool DrawsLine() const { return FDrawsLine; }
-  bool DrawsArea() const { return FDrawsArea; }
-
-protected:
-  bool FDrawsLine = false;
-  bool FDrawsArea = false;
-};
-
-class TLineSeries : public TCustomSeries {
-public:
-  TLineSeries()
-  {
-    FDrawsLine = true;
-    FSinglePointAllowed = false;
-  }
-};
+// The series kinds; most users of a series want them too.
+#include "chart/LineSeries.h"

@@ -6,6 +6,7 @@
 #include "chart/Geometry.h"
 
 class TChartSeries;
+class TKivCanvas3D;
 
 // An axis as a series sees it: a direction flag and the two mappings.
 class TSeriesAxis {
@@ -42,4 +43,17 @@ public:
 
   // Whether the chart accepts source as the data source of series.
   virtual bool IsValidDataSource(const TChartSeries& series, const TChartSeries& source) const = 0;
+
+  // What a series draws with and by.
+  virtual TKivCanvas3D& Canvas() = 0;
+  // Whether series are clipped to the plot area.
+  virtual bool ClipPoints() const = 0;
+  // Depth of the 3-D effect; 0 when flat.
+  virtual int Width3D() const = 0;
+  // The frame goes to a printer (thin pens, no panel fill).
+  virtual bool Printing() const = 0;
+  // The panel's colour, as set (system colours unresolved).
+  virtual TColor PanelColor() const = 0;
+  // The legend's back colour of the current paint, which legend symbols read.
+  virtual TColor LegendBackColor() const = 0;
 };

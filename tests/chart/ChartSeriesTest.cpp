@@ -279,7 +279,7 @@ TEST(SeriesPalette, FreeSeriesColor)
 TEST(SeriesPalette, JoiningAChartPicksAFreeColour)
 {
   TFakeSeriesOwner chart;
-  chart.PanelColor = clRed;
+  chart.Panel = clRed;
   TLineSeries first, second, fixed;
   fixed.SetSeriesColor(clBlue);
   first.SetParentChart(&chart);

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "chart/ChartSeries.h"
+#include "chart/KivCanvas3D.h"
 #include "chart/SeriesOwner.h"
 #include "chart/SeriesPalette.h"
+#include "support/FakeDevice.h"
 
 // Linear axis mapping PixelStart..PixelEnd to Minimum..Maximum, left to right.
 class TFakeAxis : public TSeriesAxis {
@@ -58,13 +60,21 @@ public:
     std::vector<TColor> used;
     for (const TChartSeries* s : Series)
       used.push_back(s->SeriesColor());
-    return ::IsFreeSeriesColor(color, used, PanelColor, BackColor);
+    return ::IsFreeSeriesColor(color, used, Panel, BackColor);
   }
   bool IsValidDataSource(const TChartSeries&, const TChartSeries& source) const override
   {
     return source.ParentChart() == this;
   }
 
+  TKivCanvas3D& Canvas() override { return FCanvas; }
+  bool ClipPoints() const override { return Clip; }
+  int Width3D() const override { return 0; }
+  bool Printing() const override { return IsPrinting; }
+  TColor PanelColor() const override { return Panel; }
+  TColor LegendBackColor() const override { return LegendBack; }
+
+  TFakeDevice Device{240, 100};
   std::vector<TChartSeries*> Series;
   int InvalidateCount = 0;
   bool Destroying = false;
@@ -73,6 +83,12 @@ public:
   TSeriesAxis* Left = nullptr;
   TSeriesAxis* Right = nullptr;
   TRect Plot{0, 0, 240, 100};
-  TColor PanelColor = clBtnFace;
+  TColor Panel = clBtnFace;
   TColor BackColor = clDefault;
+  TColor LegendBack = clWhite;
+  bool Clip = true;
+  bool IsPrinting = false;
+
+private:
+  TKivCanvas3D FCanvas{Device};
 };

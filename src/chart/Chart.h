@@ -1,0 +1,56 @@
+#pragma once
+// The line-chart control: panel, title and foot, walls, legend, axes and series, drawn in one
+// pass through its canvas. See AxisPanel.cpp for the order of a frame.
+
+#include <memory>
+
+#include "chart/AxisPanel.h"
+#include "chart/ChartLegend.h"
+#include "chart/ChartTitle.h"
+#include "chart/ChartWall.h"
+
+enum class TChartClickedPartStyle { cpNone, cpLegend, cpAxis, cpSeries, cpTitle, cpFoot, cpChartRect };
+
+struct TChartClickedPart {
+  TChartClickedPartStyle Part = TChartClickedPartStyle::cpNone;
+  int PointIndex = -1;  // the point of a series, the row of the legend
+  TChartSeries* ASeries = nullptr;
+  TCustomChartAxis* AAxis = nullptr;
+};
+
+class TChart : public TCustomAxisPanel {
+public:
+  TChart();
+  ~TChart() override;
+
+  TChartTitle& Title() { return *FTitle; }
+  TChartTitle& Foot() { return *FFoot; }
+  TChartWall& BackWall() { return *FBackWall; }
+  TChartWall& LeftWall() { return *FLeftWall; }
+  TChartWall& BottomWall() { return *FBottomWall; }
+  TChartLegend& Legend() { return *FLegend; }
+  const TChartLegend& Legend() const { return *FLegend; }
+
+  // The back wall's colour and pen under other names.
+  TColor BackColor() const { return FBackWall->Color(); }
+  void SetBackColor(TColor value);
+  TChartPen& Frame() { return FBackWall->Pen(); }
+
+  // The part of the chart under (x, y) in the last frame.
+  TChartClickedPart CalcClickedPart(int x, int y);
+
+  bool IsFreeSeriesColor(TColor color) const override;
+  int WallSize(const TCustomChartAxis& axis) const override;
+
+protected:
+  void DrawTitlesAndLegend() override;
+  void DrawWalls() override;
+
+private:
+  std::unique_ptr<TChartTitle> FTitle;
+  std::unique_ptr<TChartTitle> FFoot;
+  std::unique_ptr<TChartWall> FBackWall;
+  std::unique_ptr<TChartWall> FLeftWall;
+  std::unique_ptr<TChartLegend> FLegend;
+  std::unique_ptr<TChartWall> FBottomWall;
+};

@@ -1,0 +1,77 @@
+// The main window's chart with the sample path's curves, drawn through the real device: a few
+// pixels that a person would check, and chart-frame.png in the build directory to look at.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+
+#include "chart/MainChart.h"
+#include "model/MainView.h"
+#include "model/SampleInputs.h"
+#include "model/dAvedEzuz.h"
+#include "platform/RasterDevice.h"
+
+namespace {
+
+class TSampleView : public TMainView {
+public:
+  std::string InputText(TInputField field) const override { return SampleInputText(field); }
+  void PlotCurves(THourValues muf, THourValues luf) override
+  {
+    Muf = muf;
+    Luf = luf;
+  }
+  void SetResultText(TResultField, const std::string&) override {}
+  THourValues Muf{};
+  THourValues Luf{};
+};
+
+TColor At(const QImage& image, int x, int y)
+{
+  const QRgb p = image.pixel(x, y);
+  return RGBColor(qRed(p), qGreen(p), qBlue(p));
+}
+
+}  // namespace
+
+TEST(ChartFrameImage, SampleChartShowsFrameAxesAndGrid)
+{
+  TSampleView view;
+  Main = &view;
+  RunCalculation();
+  Main = nullptr;
+
+  TMainChart main;
+  PlotHourCurves(main, view.Muf, view.Luf);
+  TRasterDevice device(MainChartWidth, MainChartHeight);
+  main.Chart.Paint(device);
+  const QImage& image = device.Image();
+  ASSERT_TRUE(image.save(QString::fromStdString(std::string(SKYHOP_BUILD_DIR) + "/chart-frame.png")));
+
+  // The lowered one-pixel bevel along the edge, the panel inside it.
+  EXPECT_EQ(At(image, 0, 0), ColorToRGB(clBtnShadow));
+  EXPECT_EQ(At(image, 0, 100), ColorToRGB(clBtnShadow));
+  EXPECT_EQ(At(image, 749, 100), ColorToRGB(clBtnHighlight));
+  EXPECT_EQ(At(image, 300, 249), ColorToRGB(clBtnHighlight));
+  EXPECT_EQ(At(image, 1, 1), ColorToRGB(clScrollBar));
+
+  // The plot area: the title line takes its height plus 5 at the top.
+  const TRect plot = main.Chart.ChartRect();
+  TChartAxis& left = *main.Chart.LeftAxis();
+  TChartAxis& bottom = *main.Chart.BottomAxis();
+  EXPECT_EQ(plot.Top, 12 + 5);
+  // Back wall frame on the plot rectangle's top and right edge pixels, white inside.
+  EXPECT_EQ(At(image, plot.Left + 40, plot.Top), clBlack);
+  EXPECT_EQ(At(image, plot.Right, plot.Top + 40), clBlack);
+  EXPECT_EQ(At(image, plot.Left + 3, plot.Top + 3), clWhite);
+  // Width-2 axis lines: the left one covers the column before the plot's left edge too.
+  EXPECT_EQ(left.AxisLinePos(), plot.Left);
+  EXPECT_EQ(At(image, plot.Left - 1, plot.Top + 40), clBlack);
+  EXPECT_EQ(At(image, plot.Left, plot.Top + 40), clBlack);
+  EXPECT_EQ(bottom.AxisLinePos(), plot.Bottom);
+  EXPECT_EQ(At(image, plot.Left + 40, plot.Bottom - 1), clBlack);
+  EXPECT_EQ(At(image, plot.Left + 40, plot.Bottom), clBlack);
+  // The labels fit on the whole scales: every hour and every 5 MHz.
+  EXPECT_EQ(bottom.ComputeLabelStep(), 1.0);
+  EXPECT_EQ(left.ComputeLabelStep(), 5.0);
+}
