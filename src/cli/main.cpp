@@ -1,18 +1,36 @@
 // skyhop-cli: the Calculate command for scripts. The options stand in for the window's six input
-// fields; the run, its conversions and its failures are the window's own.
+// fields; the run, its conversions and its failures are the window's own. Then the chart goes
+// to a PNG file if one is named, and the report to standard output.
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/Exceptions.h"
 #include "base/FormatSettings.h"
+#include "base/NumberText.h"
+#include "chart/MainChart.h"
+#include "cli/ChartPng.h"
 #include "cli/CliOptions.h"
 #include "cli/CliReport.h"
+#include "cli/ReplaceFile.h"
+#include "cli/TerminalText.h"
+#include "model/CheckedMath.h"
 #include "model/MainView.h"
 #include "model/SampleInputs.h"
 #include "model/dAvedEzuz.h"
 #include "platform/LocaleSettings.h"
+
+#ifndef SKYHOP_VERSION
+#error "SKYHOP_VERSION comes from the project's version in CMakeLists.txt"
+#endif
 
 namespace {
 
@@ -26,7 +44,11 @@ public:
     }
   }
 
-  std::string InputText(TInputField field) const override { return FInputs[static_cast<int>(field)]; }
+  std::string InputText(TInputField field) const override
+  {
+    FLastFetched = field;
+    return Text(field);
+  }
 
   void PlotCurves(THourValues muf, THourValues luf) override
   {
@@ -39,41 +61,131 @@ public:
     Results.Texts[static_cast<int>(field)] = text;
   }
 
+  const std::string& Text(TInputField field) const { return FInputs[static_cast<int>(field)]; }
+  // RunCalculation fetches each field just before converting it.
+  std::optional<TInputField> LastFetched() const { return FLastFetched; }
+
   TCliResults Results;
 
 private:
   std::array<std::string, 6> FInputs;
+  mutable std::optional<TInputField> FLastFetched;
 };
 
-}  // namespace
+void Complain(const std::string& message) { std::cerr << "skyhop-cli: " << ForStandardError(message) << '\n'; }
 
-int main(int argc, char** argv)
+// Whether the text fails as RunCalculation converts the field. What fails after the last
+// conversion succeeded (the model's faults, a pole, too low a flux) belongs to no one option.
+bool ConversionFails(TInputField field, const std::string& text)
 {
-  const TCliParse parse = ParseCliArguments(std::vector<std::string>(argv + 1, argv + argc));
-  if (!parse.Error.empty()) {
-    std::cerr << "skyhop-cli: " << parse.Error << "\n\n" << CliUsage;
-    return 2;
+  try {
+    if (field == TInputField::Month)
+      TextToInt32(text);
+    else
+      StoreDouble(TextToReal(text));
+    return false;
+  } catch (const ESkyhopError&) {
+    return true;
   }
-  if (parse.Options.Help) {
-    std::cout << CliUsage;
-    return 0;
-  }
+}
 
+std::string RunFailureMessage(const ESkyhopError& failure, const TCliView& view)
+{
+  const std::string shown = FailureText(failure.Message());
+  const std::optional<TInputField> field = view.LastFetched();
+  if (field && ConversionFails(*field, view.Text(*field)))
+    return std::string(InputOptionName(*field)) + ": " + shown;
+  return shown;
+}
+
+// A closed standard stream's number would go to the next file opened (the PNG, one of Qt's),
+// and writes meant for the stream with it; a descriptor open for reading only keeps the place
+// and makes every write fail.
+void KeepStandardStreamsTaken()
+{
+  for (int fd = 0; fd <= 2; ++fd)
+    if (fcntl(fd, F_GETFD) < 0 && errno == EBADF)
+      open("/dev/null", O_RDONLY);  // takes the lowest free descriptor: this one
+}
+
+// A full disk or a closed standard output shows only now: the status must say so. The caller
+// clears errno before writing, since the first failed write may come before the flush.
+int FinishStandardOutput()
+{
+  std::cout.flush();
+  if (std::cout)
+    return 0;
+  const int error = errno;
+  Complain(std::string("cannot write to standard output") + (error ? std::string(": ") + std::strerror(error) : ""));
+  return 1;
+}
+
+int Run(const TCliOptions& options)
+{
   ReadLocaleSeparators(FormatSettings);
-  TCliView view(parse.Options);
+  TCliView view(options);
   Main = &view;
   try {
     RunCalculation();
   } catch (const ESkyhopError& failure) {
-    std::cerr << FailureText(failure.Message()) << '\n';
+    Main = nullptr;
+    Complain(RunFailureMessage(failure, view));
     return 1;
   }
   Main = nullptr;
+
+  if (options.PngPath) {
+    const TPictureSize size = options.Size.value_or(TPictureSize{MainChartWidth, MainChartHeight});
+    const std::optional<std::string> png = ChartPng(view.Results.Muf, view.Results.Luf, size);
+    if (!png) {
+      Complain("not enough memory for a " + std::to_string(size.Width) + "x" + std::to_string(size.Height) +
+               " picture");
+      return 1;
+    }
+    if (const int error = ReplaceFileContents(*options.PngPath, *png)) {
+      Complain("cannot write '" + *options.PngPath + "': " + std::strerror(error));
+      return 1;
+    }
+    if (!options.Format)
+      return 0;
+  }
 
   view.Results.DistanceKm = Model.PathDistance;
   view.Results.AzimuthFromDest = Model.AzimuthFromDest;
   view.Results.AzimuthFromSource = Model.AzimuthFromSource;
   view.Results.Hops = ShownHopCount();
-  WriteReport(std::cout, view.Results, parse.Options.Format, FormatSettings);
-  return 0;
+  errno = 0;
+  WriteReport(std::cout, view.Results, options.Format.value_or(TOutputFormat::Text), FormatSettings);
+  return FinishStandardOutput();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  KeepStandardStreamsTaken();
+  const TCliParse parse = ParseCliArguments(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parse.Error.empty()) {
+    Complain(parse.Error);
+    std::cerr << '\n' << CliUsage;
+    return 2;
+  }
+  errno = 0;
+  if (parse.Options.Help) {
+    std::cout << CliUsage;
+    return FinishStandardOutput();
+  }
+  if (parse.Options.Version) {
+    std::cout << "skyhop-cli " << SKYHOP_VERSION << '\n';
+    return FinishStandardOutput();
+  }
+  try {
+    return Run(parse.Options);
+  } catch (const ESkyhopError& failure) {
+    // The chart's own failures, which name no option.
+    Complain(FailureText(failure.Message()));
+  } catch (const std::bad_alloc&) {
+    Complain("out of memory");
+  }
+  return 1;
 }

@@ -1,18 +1,28 @@
 // skyhop-cli as scripts see it: exit status, standard output and standard error, under
-// different locales.
+// different locales, and the PNG files it writes.
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "cli/TerminalText.h"
 
 extern char** environ;
 
@@ -26,24 +36,26 @@ struct TRun {
 
 std::string ReadFile(const std::string& path)
 {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
 }
 
-// Runs the program with only the given environment variables set.
-TRun RunCli(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {"LC_ALL=C"})
-{
-  // CTest runs the cases of this file in parallel processes: one pair of files each.
-  const std::string stem = testing::TempDir() + "skyhop_cli_" + std::to_string(getpid());
-  const std::string outPath = stem + "_out.txt";
-  const std::string errPath = stem + "_err.txt";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+// Where the program's standard output goes.
+enum class TStdout { File, DevFull, Closed };
 
+// CTest runs the cases of this file in parallel processes: names of their own for each.
+std::string TempPath(const std::string& name)
+{
+  return testing::TempDir() + "skyhop_cli_" + std::to_string(getpid()) + "_" + name;
+}
+
+// Runs the program with only the given environment variables set and the given streams; its
+// exit status, or -1.
+int Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+          const posix_spawn_file_actions_t& actions)
+{
   std::vector<std::string> argvText = {SKYHOP_CLI_PATH};
   argvText.insert(argvText.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -56,19 +68,93 @@ TRun RunCli(const std::vector<std::string>& arguments, const std::vector<std::st
     envp.push_back(e.data());
   envp.push_back(nullptr);
 
-  TRun run;
   pid_t pid = 0;
-  if (posix_spawn(&pid, SKYHOP_CLI_PATH, &actions, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  if (posix_spawn(&pid, SKYHOP_CLI_PATH, &actions, nullptr, argv.data(), envp.data()) != 0)
+    return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TRun RunCli(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {"LC_ALL=C"},
+            TStdout stdoutTo = TStdout::File)
+{
+  const std::string outPath = TempPath("out.txt");
+  const std::string errPath = TempPath("err.txt");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (stdoutTo == TStdout::File)
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  else if (stdoutTo == TStdout::DevFull)
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+  else
+    posix_spawn_file_actions_addclose(&actions, 1);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  TRun run;
+  run.Status = Spawn(arguments, environment, actions);
   posix_spawn_file_actions_destroy(&actions);
   run.Out = ReadFile(outPath);
   run.Err = ReadFile(errPath);
   std::remove(outPath.c_str());
   std::remove(errPath.c_str());
   return run;
+}
+
+// As RunCli, with standard error on a pseudo-terminal; nothing when none can be had.
+std::optional<TRun> RunCliOnTerminal(const std::vector<std::string>& arguments)
+{
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || !ptsname(master)) {
+    if (master >= 0)
+      close(master);
+    return std::nullopt;
+  }
+  const std::string terminal = ptsname(master);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, terminal.c_str(), O_RDWR | O_NOCTTY, 0);
+  TRun run;
+  // The message is far shorter than the terminal's buffer, so the program never waits on us.
+  run.Status = Spawn(arguments, {"LC_ALL=C"}, actions);
+  posix_spawn_file_actions_destroy(&actions);
+  // Once the program has gone, read gives what it wrote, then fails (EIO; EAGAIN rather than
+  // waiting for ever if the program never opened the terminal).
+  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+  char buffer[4096];
+  ssize_t count = 0;
+  while ((count = read(master, buffer, sizeof buffer)) > 0)
+    run.Err.append(buffer, static_cast<std::size_t>(count));
+  close(master);
+  return run;
+}
+
+// The width and height of a PNG file's header, or {-1, -1} when it does not start as a PNG.
+std::pair<long, long> PngSize(const std::string& bytes)
+{
+  static const std::string signature = "\x89PNG\r\n\x1a\n";
+  if (bytes.size() < 24 || bytes.compare(0, 8, signature) != 0 || bytes.compare(12, 4, "IHDR") != 0)
+    return {-1, -1};
+  const auto bigEndian = [&](std::size_t at) {
+    long value = 0;
+    for (std::size_t i = at; i < at + 4; ++i)
+      value = value * 256 + static_cast<unsigned char>(bytes[i]);
+    return value;
+  };
+  return {bigEndian(16), bigEndian(20)};
+}
+
+// The names in a folder, "." and ".." left out.
+std::vector<std::string> FolderEntries(const std::string& folder)
+{
+  std::vector<std::string> names;
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (const dirent* entry = readdir(dir))
+      if (std::string name = entry->d_name; name != "." && name != "..")
+        names.push_back(name);
+    closedir(dir);
+  }
+  return names;
 }
 
 }  // namespace
@@ -120,8 +206,9 @@ TEST(Cli, LocaleSeparatorsFollowTheEnvironment)
       {{"--source-lat", "47,5"}, {"LC_ALL=de_DE.UTF-8"}, 0, "16.300"},
       {{"--source-lat", "47,5"}, {"LC_NUMERIC=de_DE.UTF-8", "LANG=en_US.UTF-8"}, 0, "16.300"},
       {{"--source-lat", "47,5"}, {"LC_ALL=C", "LC_NUMERIC=de_DE.UTF-8"}, 1,
-       "'47,5' is not a valid floating point value.\n"},
-      {{"--source-lat", "47,5"}, {"LANG=en_US.UTF-8"}, 1, "'47,5' is not a valid floating point value.\n"},
+       "skyhop-cli: --source-lat: '47,5' is not a valid floating point value.\n"},
+      {{"--source-lat", "47,5"}, {"LANG=en_US.UTF-8"}, 1,
+       "skyhop-cli: --source-lat: '47,5' is not a valid floating point value.\n"},
       {{}, {"LANG=en_US.UTF-8"}, 0, "16,300"},
   };
   for (const TCase& c : cases) {
@@ -141,15 +228,24 @@ TEST(Cli, FailuresAndUsage)
     int Status;
     std::string ErrStart;
   };
+  // A failed conversion names the option whose text it was; a failure after the conversions
+  // (the model's own, a rejected input) names none.
   const TCase cases[] = {
-      {{"--month", "2.0"}, 1, "'2.0' is not a valid integer value.\n"},
-      {{"--dest-lat", "abc", "--month", "x"}, 1, "'abc' is not a valid floating point value.\n"},
-      {{"--dest-lat", " 12 3"}, 1, "' 12 3' is not a valid floating point value.\n"},
-      {{"--dest-lat", "1e400"}, 1, "Floating point overflow.\n"},
-      {{"--flux", "-200"}, 1, "The solar flux is too low"},
+      {{"--month", "2.0"}, 1, "skyhop-cli: --month: '2.0' is not a valid integer value.\n"},
+      {{"--dest-lat", "abc", "--month", "x"}, 1, "skyhop-cli: --dest-lat: 'abc' is not a valid floating point value.\n"},
+      {{"--dest-lat", " 12 3"}, 1, "skyhop-cli: --dest-lat: ' 12 3' is not a valid floating point value.\n"},
+      {{"--flux", ""}, 1, "skyhop-cli: --flux: '' is not a valid floating point value.\n"},
+      {{"--source-lon=1,5"}, 1, "skyhop-cli: --source-lon: '1,5' is not a valid floating point value.\n"},
+      {{"--dest-lat", "1e400"}, 1, "skyhop-cli: --dest-lat: Floating point overflow.\n"},
+      {{"--flux", "1e400"}, 1, "skyhop-cli: --flux: Floating point overflow.\n"},
+      {{"--flux", "1e200"}, 1, "skyhop-cli: Floating point overflow.\n"},  // in the flux's own formula
+      {{"--flux", "-200"}, 1, "skyhop-cli: The solar flux is too low"},
+      {{"--source-lat", "-90"}, 1, "skyhop-cli: The source latitude is a pole"},
       {{"--bogus"}, 2, "skyhop-cli: unknown argument '--bogus'"},
       {{"--flux"}, 2, "skyhop-cli: --flux needs a value"},
       {{"--format", "xml"}, 2, "skyhop-cli: unknown format 'xml'"},
+      {{"--version=2"}, 2, "skyhop-cli: --version takes no value"},
+      {{"--png", ""}, 2, "skyhop-cli: --png needs a file name"},
   };
   for (const TCase& c : cases) {
     const TRun run = RunCli(c.Arguments);
@@ -172,4 +268,169 @@ TEST(Cli, TextReportShowsFiguresAndHourTable)
   EXPECT_NE(run.Out.find("Hops                      1\n"), std::string::npos) << run.Out;
   EXPECT_NE(run.Out.find(" x  UTC  MUF MHz  LUF MHz\n"), std::string::npos);
   EXPECT_NE(run.Out.find("\n24    1  "), std::string::npos) << run.Out;
+}
+
+TEST(Cli, VersionComesFromTheProject)
+{
+  const TRun run = RunCli({"--version"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out, "skyhop-cli " SKYHOP_VERSION "\n");
+  EXPECT_EQ(run.Err, "");
+}
+
+TEST(Cli, AFailedWriteOfStandardOutputFails)
+{
+  const std::string png = TempPath("beside-report.png");
+  struct TCase {
+    std::vector<std::string> Arguments;
+    TStdout StdoutTo;
+    int Status;
+  };
+  const TCase cases[] = {
+      {{}, TStdout::DevFull, 1},
+      {{"--format", "json"}, TStdout::DevFull, 1},
+      {{"--help"}, TStdout::DevFull, 1},
+      {{"--version"}, TStdout::DevFull, 1},
+      {{"--format", "csv"}, TStdout::Closed, 1},
+      {{"--png", png}, TStdout::DevFull, 0},  // nothing goes to standard output
+      // The report fails; the picture is still written whole.
+      {{"--png", png, "--format", "csv"}, TStdout::Closed, 1},
+  };
+  for (const TCase& c : cases) {
+    std::remove(png.c_str());
+    const TRun run = RunCli(c.Arguments, {"LC_ALL=C"}, c.StdoutTo);
+    EXPECT_EQ(run.Status, c.Status) << testing::PrintToString(c.Arguments);
+    if (c.Status == 1)
+      EXPECT_EQ(run.Err.rfind("skyhop-cli: cannot write to standard output: ", 0), 0u) << run.Err;
+    else
+      EXPECT_EQ(run.Err, "");
+    if (c.Arguments.size() > 1 && c.Arguments[0] == "--png") {
+      EXPECT_EQ(PngSize(ReadFile(png)), std::make_pair(750L, 250L)) << testing::PrintToString(c.Arguments);
+    }
+  }
+  std::remove(png.c_str());
+}
+
+TEST(Cli, ControlCharactersAreEscapedOnlyOnATerminal)
+{
+  const std::string text = "a\tb\x1b[31m";
+  const std::string rest = " is not a valid floating point value.";
+  const TRun toFile = RunCli({"--source-lon", text});
+  EXPECT_EQ(toFile.Status, 1);
+  EXPECT_EQ(toFile.Err, "skyhop-cli: --source-lon: '" + text + "'" + rest + "\n");
+
+  const std::optional<TRun> toTerminal = RunCliOnTerminal({"--source-lon", text});
+  if (!toTerminal)
+    GTEST_SKIP() << "no pseudo-terminal";
+  EXPECT_EQ(toTerminal->Status, 1);
+  // The terminal turns the newline into CR LF.
+  EXPECT_EQ(toTerminal->Err, "skyhop-cli: --source-lon: 'a\\tb\\x1b[31m'" + rest + "\r\n");
+}
+
+TEST(CliTerminalText, EscapesControlCharactersAndInvalidUtf8)
+{
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain -12,5 \\ back", "plain -12,5 \\ back"},
+      {"a\tb\nc\rd", "a\\tb\\nc\\rd"},
+      {std::string("\0\x01\x1b[2J\x7f", 7), "\\x00\\x01\\x1b[2J\\x7f"},
+      {"\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xc2\xa0", "\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xc2\xa0"},
+      {"\xc2\x9b" "1m", "\\xc2\\x9b" "1m"},         // C1 control: a terminal's escape sequence
+      {"\xff\xfe", "\\xff\\xfe"},                   // never in UTF-8
+      {"x\xc3", "x\\xc3"},                          // cut short at the end
+      {"\xf0\x9f\x98" "z", "\\xf0\\x9f\\x98" "z"},  // cut short before another character
+      {"\xc0\xaf \xe0\x80\xaf", "\\xc0\\xaf \\xe0\\x80\\xaf"},  // overlong
+      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},          // a surrogate
+      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},  // past U+10FFFF
+      {"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},     // U+10FFFF itself
+  };
+  for (const auto& [text, expected] : cases)
+    EXPECT_EQ(EscapeControlCharacters(text), expected) << testing::PrintToString(text);
+}
+
+TEST(CliPng, WrittenAtTheDefaultOrTheGivenSize)
+{
+  const std::string path = TempPath("chart.png");
+  struct TCase {
+    std::vector<std::string> Arguments;
+    std::vector<std::string> Environment;
+    long Width;
+    long Height;
+    std::string OutStart;  // empty: nothing on standard output
+  };
+  const TCase cases[] = {
+      {{"--png", path}, {"LC_ALL=C"}, 750, 250, ""},
+      {{"--png=" + path, "--size=1000x400"}, {"LC_ALL=C"}, 1000, 400, ""},
+      {{"--size", "100x80", "--png", path, "--format", "csv"}, {"LC_ALL=C"}, 100, 80, "x,utc_hour,"},
+      {{"--png", path, "--size", "8000x80"}, {"LC_ALL=de_DE.UTF-8"}, 8000, 80, ""},
+      // A platform that cannot start (no display here) gives way to offscreen, no abort.
+      {{"--png", path}, {"LC_ALL=C", "QT_QPA_PLATFORM=xcb"}, 750, 250, ""},
+  };
+  for (const TCase& c : cases) {
+    std::remove(path.c_str());
+    const TRun run = RunCli(c.Arguments, c.Environment);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");  // not even Qt's own notes
+    if (c.OutStart.empty())
+      EXPECT_EQ(run.Out, "");
+    else
+      EXPECT_EQ(run.Out.rfind(c.OutStart, 0), 0u) << run.Out;
+    EXPECT_EQ(PngSize(ReadFile(path)), std::make_pair(c.Width, c.Height)) << testing::PrintToString(c.Arguments);
+  }
+  std::remove(path.c_str());
+}
+
+TEST(CliPng, ReplacesAnOldFileOrTheLinkedOneAndLeavesNothingBeside)
+{
+  std::string folder = TempPath("folderXXXXXX");
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string path = folder + "/chart.png";
+  const std::string link = folder + "/link.png";
+  std::ofstream(path) << "an older file";
+  ASSERT_EQ(symlink("chart.png", link.c_str()), 0);
+  for (const std::string& given : {path, link}) {
+    std::ofstream(path) << "an older file";
+    const TRun run = RunCli({"--png", given});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(PngSize(ReadFile(path)), std::make_pair(750L, 250L)) << given;
+    struct stat linkStatus {};
+    EXPECT_TRUE(lstat(link.c_str(), &linkStatus) == 0 && S_ISLNK(linkStatus.st_mode)) << given;
+    std::vector<std::string> entries = FolderEntries(folder);
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, (std::vector<std::string>{"chart.png", "link.png"})) << given;
+  }
+  std::remove(link.c_str());
+  std::remove(path.c_str());
+  rmdir(folder.c_str());
+}
+
+TEST(CliPng, AFileThatCannotBeWrittenIsNamed)
+{
+  std::string folder = TempPath("folderXXXXXX");
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string cases[] = {folder + "/missing/chart.png", folder, "/dev/full"};
+  for (const std::string& path : cases) {
+    const TRun run = RunCli({"--png", path, "--format", "json"});
+    EXPECT_EQ(run.Status, 1) << path;
+    EXPECT_EQ(run.Err.rfind("skyhop-cli: cannot write '" + path + "': ", 0), 0u) << run.Err;
+    EXPECT_EQ(run.Out, "");  // no report after a failed picture
+  }
+  EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{});
+  rmdir(folder.c_str());
+}
+
+TEST(CliPng, BadSizesAreUsageErrors)
+{
+  const std::string path = TempPath("sized.png");
+  const char* const sizes[] = {"10x",       "x5",        "0x0",     "99999999999x1", "99x80", "100x79", "8001x100",
+                               "100x8001",  "-100x100",  "+100x100", "100 x100",     "100X100", "100x100x1", ""};
+  for (const char* size : sizes) {
+    const TRun run = RunCli({"--png", path, "--size", size});
+    EXPECT_EQ(run.Status, 2) << size;
+    EXPECT_EQ(run.Err.rfind("skyhop-cli: --size: ", 0), 0u) << run.Err;
+    EXPECT_NE(run.Err.find("\nusage: skyhop-cli"), std::string::npos) << run.Err;
+    EXPECT_NE(access(path.c_str(), F_OK), 0) << size;
+  }
+  const TRun alone = RunCli({"--size", "200x200"});
+  EXPECT_EQ(alone.Status, 2);
+  EXPECT_EQ(alone.Err.rfind("skyhop-cli: --size goes with --png\n", 0), 0u) << alone.Err;
 }

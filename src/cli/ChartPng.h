@@ -1,0 +1,12 @@
+#pragma once
+// The main window's chart of one run, drawn off screen and encoded as PNG.
+
+#include <optional>
+#include <string>
+
+#include "cli/CliOptions.h"
+#include "model/MainView.h"
+
+// The PNG file's bytes; nothing when memory for the picture runs out. Starts (and ends) the
+// QGuiApplication that text needs, on the offscreen platform: no display is ever required.
+std::optional<std::string> ChartPng(const THourValues& muf, const THourValues& luf, TPictureSize size);
