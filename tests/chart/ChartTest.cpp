@@ -359,3 +359,46 @@ TEST(Chart, BackImageStretchesOverThePanelOrInsideTheWalls)
                                std::to_string(plot.Right) + "," + std::to_string(plot.Bottom - 1) + ",2x2)";
   EXPECT_EQ(inside.Calls("StretchDraw"), (std::vector<std::string>{expected}));
 }
+
+TEST(Chart, WallBrushBitmapFillsThePlotAreaAndTheZoomRectangleIsDrawnLast)
+{
+  TChart chart;
+  chart.SetSize(60, 40);
+  chart.SetAxisVisible(false);
+  chart.Title().SetVisible(false);
+  chart.SetColor(clWhite);
+  // A 2 x 1 pattern: red, green, tiled from the device's origin.
+  chart.BackWall().Brush().SetBitmap(
+      std::make_shared<TPicture>(2, 1, std::vector<std::uint32_t>{0xFFFF0000u, 0xFF00FF00u}));
+  chart.SetZoomRectangle(TRect{2, 2, 10, 10});
+  TFakeDevice device(60, 40);
+  DrawUnbuffered(chart, device);
+  const TRect plot = chart.ChartRect();
+  EXPECT_EQ(device.Pixel(10, 20), clRed);
+  EXPECT_EQ(device.Pixel(11, 20), clLime);
+  EXPECT_EQ(device.Pixel(plot.Left, 20), clBlack);  // the frame stays on top
+  // Drawn in black on a white panel, after everything else.
+  EXPECT_EQ(device.Calls("Rectangle").back(), "Rectangle(2,2,10,10)");
+  EXPECT_EQ(device.Pixel(2, 5), clBlack);
+}
+
+TEST(Chart, LegendNeedsAnActiveSeries)
+{
+  TChart chart;
+  chart.SetAxisVisible(false);
+  TLineSeries series;
+  series.SetTitle("Hidden");
+  series.SetParentChart(&chart);
+  series.SetActive(false);
+  TFakeDevice device(400, 250);
+  DrawUnbuffered(chart, device);
+  EXPECT_EQ(chart.ChartRect().Right, 388);  // only the right margin
+  for (const TFakeText& text : device.Texts())
+    EXPECT_NE(text.Text, "Hidden");
+
+  series.SetActive(true);
+  series.AddPoint(0, 1);  // one series alone lists its points
+  TFakeDevice shown(400, 250);
+  DrawUnbuffered(chart, shown);
+  EXPECT_LT(chart.ChartRect().Right, 388);
+}
