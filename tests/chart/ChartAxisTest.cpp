@@ -15,6 +15,26 @@
 #include "AxisChart.h"
 #include "support/FakeDevice.h"
 
+namespace {
+
+// The bottom or left axis over the plot rectangle (10, 20, 210, 120), laid out for mapping.
+TCustomChartAxis& MappedAxis(TChart& chart, bool horizontal, bool inverted, bool logarithmic, double minimum,
+                             double maximum)
+{
+  TCustomChartAxis& axis = horizontal ? static_cast<TCustomChartAxis&>(*chart.BottomAxis()) : *chart.LeftAxis();
+  axis.SetAutomatic(false);
+  axis.SetMaximum(maximum);
+  axis.SetMinimum(minimum);
+  axis.SetInverted(inverted);
+  axis.SetLogarithmic(logarithmic);
+  axis.ComputeEffectiveRange();
+  axis.ComputePixelExtent(TRect{10, 20, 210, 120});
+  return axis;
+}
+
+}  // namespace
+
+
 TEST(NextNiceStep, GoesOneTwoFiveTimesAPowerOfTen)
 {
   const struct {
@@ -346,14 +366,7 @@ TEST(ChartAxis, ValueToPixel)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     TChart chart;
-    TCustomChartAxis& axis = c.Horizontal ? static_cast<TCustomChartAxis&>(*chart.BottomAxis()) : *chart.LeftAxis();
-    axis.SetAutomatic(false);
-    axis.SetMaximum(c.Maximum);
-    axis.SetMinimum(c.Minimum);
-    axis.SetInverted(c.Inverted);
-    axis.SetLogarithmic(c.Logarithmic);
-    axis.ComputeEffectiveRange();
-    axis.ComputePixelExtent(TRect{10, 20, 210, 120});
+    TCustomChartAxis& axis = MappedAxis(chart, c.Horizontal, c.Inverted, c.Logarithmic, c.Minimum, c.Maximum);
     EXPECT_EQ(axis.ValueToPixel(c.Value), c.Pixel);
   }
 }
@@ -383,14 +396,7 @@ TEST(ChartAxis, PixelToValue)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     TChart chart;
-    TCustomChartAxis& axis = c.Horizontal ? static_cast<TCustomChartAxis&>(*chart.BottomAxis()) : *chart.LeftAxis();
-    axis.SetAutomatic(false);
-    axis.SetMaximum(c.Maximum);
-    axis.SetMinimum(c.Minimum);
-    axis.SetInverted(c.Inverted);
-    axis.SetLogarithmic(c.Logarithmic);
-    axis.ComputeEffectiveRange();
-    axis.ComputePixelExtent(TRect{10, 20, 210, 120});
+    TCustomChartAxis& axis = MappedAxis(chart, c.Horizontal, c.Inverted, c.Logarithmic, c.Minimum, c.Maximum);
     EXPECT_NEAR(axis.PixelToValue(c.Pixel), c.Value, 1e-9 * std::fabs(c.Value));
   }
 
