@@ -106,10 +106,12 @@ bool SkipBlanksAndSign(const std::string& text, std::size_t& i)
   exponent = ((binaryExponent * 0x4D10) >> 16) + 1;
 
   // The estimate is never too high over the extended range, at most one too low.
-  std::uint64_t significand =
-      static_cast<std::uint64_t>(rintl(ScaleByPowerOfTen(magnitude, 18 - exponent)));
+  const long double scaled = ScaleByPowerOfTen(magnitude, 18 - exponent);
+  std::uint64_t significand = static_cast<std::uint64_t>(rintl(scaled));
   if (significand >= TenTo18) {
-    significand /= 10;
+    // One digit too many. Round the scaled value again rather than the integer, which would
+    // round twice; at this size it is a multiple of 1/16, so the division cannot move a tie.
+    significand = static_cast<std::uint64_t>(rintl(scaled / 10));
     ++exponent;
   }
 

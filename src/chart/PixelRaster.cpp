@@ -171,8 +171,10 @@ void TPixelRaster::FillRect(const TRect& rect, TColor color) {
 }
 
 void TPixelRaster::SetPixel(int x, int y, TColor color) {
-  if (x >= FClip.Left && x < FClip.Right && y >= FClip.Top && y < FClip.Bottom)
+  if (x >= FClip.Left && x < FClip.Right && y >= FClip.Top && y < FClip.Bottom) {
     FPixels[std::size_t(y) * FStride + x] = ToPixel(color);
+    ++FPixelsVisited;
+  }
 }
 
 TColor TPixelRaster::Pixel(int x, int y) const {
@@ -200,6 +202,7 @@ void TPixelRaster::StretchDraw(const TRect& rect, const TPicture& picture) {
   for (int x = left; x < right; ++x)
     columns[std::size_t(x - left)] = source((long long)x - rect.Left, width, picture.Width());
   const std::uint32_t* pixels = picture.Pixels().data();
+  FPixelsVisited += (long long)(right - left) * (bottom - top);
   for (int y = top; y < bottom; ++y) {
     const std::uint32_t* from = pixels + source((long long)y - rect.Top, height, picture.Height()) * picture.Width();
     std::uint32_t* row = FPixels + std::size_t(y) * FStride;
@@ -293,6 +296,7 @@ void TPixelRaster::Segment(TPoint from, TPoint to, const TDevicePen& pen, long l
   long long offset = MinorOffset(first, major, minor);
   // Bresenham error term, kept exact so that stepping matches MinorOffset.
   long long error = static_cast<long long>(__int128(2) * first * minor + major - 1 - __int128(2) * major * offset);
+  FPixelsVisited += last - first + 1;
   for (long long step = first; step <= last; ++step) {
     if (PatternOn(pattern, startPhase + step)) {
       const long long m = majorStart + majorStep * step;
@@ -326,6 +330,7 @@ void TPixelRaster::Square(long long x, long long y, int width, std::uint32_t pix
 void TPixelRaster::Span(int y, int left, int right, std::uint32_t pixel) {
   std::uint32_t* row = FPixels + std::size_t(y) * FStride;
   std::fill(row + left, row + right, pixel);
+  FPixelsVisited += right - left;
 }
 
 void TPixelRaster::BrushSpan(int y, int left, int right, const TDeviceBrush& brush) {
@@ -339,6 +344,7 @@ void TPixelRaster::BrushSpan(int y, int left, int right, const TDeviceBrush& bru
   const std::uint32_t* from = pattern->Pixels().data() + std::size_t(y % pattern->Height()) * width;
   std::uint32_t* row = FPixels + std::size_t(y) * FStride;
   int column = left % width;
+  FPixelsVisited += right - left;
   for (int x = left; x < right; ++x) {
     row[x] = from[column];
     if (++column == width)

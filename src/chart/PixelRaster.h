@@ -44,6 +44,10 @@ public:
   // Block copy of the whole source to (x, y); only the buffer's bounds limit it, not the clip.
   void CopyFrom(const TPixelRaster& source, int x, int y);
 
+  // Work done so far: the line points stepped through, painted or not, and the pixels that
+  // spans, pixels and pictures wrote. Lets tests bound the work whatever the coordinates.
+  long long PixelsVisited() const { return FPixelsVisited; }
+
   static std::uint32_t ToPixel(TColor color) {
     return 0xFF000000u | (std::uint32_t(RedOf(color)) << 16) | (std::uint32_t(GreenOf(color)) << 8) |
            std::uint32_t(BlueOf(color));
@@ -64,4 +68,5 @@ private:
   int FHeight = 0;
   int FStride = 0;
   TRect FClip;
+  long long FPixelsVisited = 0;
 };

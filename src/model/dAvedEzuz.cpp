@@ -1,7 +1,9 @@
 #include "model/dAvedEzuz.h"
 
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "base/Exceptions.h"
 #include "base/FormatSettings.h"
@@ -101,6 +103,26 @@ void RejectUnworkableInputs()
                          "the ground. Enter a larger solar flux.");
 }
 
+// What LocatePoint leaves in the state for one point.
+struct TPointPlace {
+  double Lat, LonOffset, Lon;
+};
+
+// The point at PointPosition: located on its first visit, taken from the table on later ones.
+void PlacePoint(std::vector<TPointPlace>& places, std::size_t visit)
+{
+  TModelState& m = Model;
+  if (visit < places.size()) {
+    const TPointPlace& place = places[visit];
+    m.PointLat = place.Lat;
+    m.PointLonOffset = place.LonOffset;
+    m.PointLon = place.Lon;
+    return;
+  }
+  LocatePoint();
+  places.push_back({m.PointLat, m.PointLonOffset, m.PointLon});
+}
+
 double ReadReal(TInputField field) { return StoreDouble(TextToReal(Main->InputText(field))); }
 
 }  // namespace
@@ -120,7 +142,13 @@ void ResetModel()
 long double GuardedArcSin(double x)
 {
   // The 1e-12 keeps the divisor off zero at |x| = 1, so arcsin(1) comes out just short of pi/2.
-  const Real radicand = (-static_cast<Real>(x) * x + 1) + 1e-12L;
+  Real radicand = (-static_cast<Real>(x) * x + 1) + 1e-12L;
+  // On a path along a meridian, rounding carries a sine or cosine a hair past 1, beyond the
+  // margin. Such a value is 1; one further out still faults.
+  if (radicand < 0 && fabsl(static_cast<Real>(x)) <= 1 + 1e-7L) {
+    x = x > 0 ? 1.0 : -1.0;
+    radicand = 1e-12L;
+  }
   return atanl(CheckedDiv(x, CheckedSqrt(radicand)));
 }
 
@@ -298,17 +326,22 @@ void ComputePointLufTerm()
 void ComputeHours()
 {
   TModelState& m = Model;
+  // Where a point lies does not depend on the hour. Hour 1 locates each point, in the order the
+  // faults must come in, and the later hours, which visit the same positions in the same order,
+  // take the places from here.
+  std::vector<TPointPlace> places;
   m.Hour = 1;
   do {
+    std::size_t visit = 0;
     m.LufSum = 0;
 
     // MUF: the smaller of the two control points half a hop in from each end.
     m.PointPosition = 0.5;
-    LocatePoint();
+    PlacePoint(places, visit++);
     ComputePointMuf();
     m.HourMuf = m.PointMuf;
     m.PointPosition = StoreDouble(static_cast<Real>(m.HopCount) - 0.5L);
-    LocatePoint();
+    PlacePoint(places, visit++);
     ComputePointMuf();
     if (!(m.PointMuf >= m.HourMuf))
       m.HourMuf = m.PointMuf;
@@ -317,7 +350,7 @@ void ComputeHours()
     // LUF: 2 MHz plus a term for every quarter point but the last one.
     m.PointPosition = 0.25;
     while (static_cast<Real>(m.HopCount) - 0.25L > m.PointPosition) {
-      LocatePoint();
+      PlacePoint(places, visit++);
       ComputePointLufTerm();
       m.LufSum = StoreDouble(static_cast<Real>(m.LufSum) + m.PointLufTerm);
       m.PointPosition = StoreDouble(static_cast<Real>(m.PointPosition) + 0.5L);

@@ -257,6 +257,17 @@ TEST(NumberToText, FormatsGroupedNumbers)
       {0.125L, 7, 2, FullStop, "0.13"},
       {static_cast<double>(2.675), 7, 2, FullStop, "2.67"},  // the double lies below 2.675
       {9.995L, 7, 2, FullStop, "10.00"},
+      // Values from 10 to 16 and the like first scale to 19 digits; the 18-digit expansion is
+      // rounded, not cut: the double 11.2645 is 11.26449999999999995737..., 11.2645000000000000
+      // to 18 digits.
+      {11.2645, 9, 3, FullStop, "11.265"},
+      {11.2635, 9, 3, FullStop, "11.264"},  // the double lies above the half
+      {11.2655, 9, 3, FullStop, "11.265"},  // and this one below it
+      {1000.2645, 9, 3, FullStop, "1,000.265"},
+      {10.0625L, 7, 3, FullStop, "10.063"},  // an exact tie, away from zero
+      // The 18th digit comes from one rounding of the value, not from rounding a rounded integer.
+      {11.37952391740376105119803L, 18, 16, FullStop, "11.3795239174037611"},
+      {13.56398680798488154755632L, 18, 16, FullStop, "13.5639868079848815"},
       {1234.5L, 7, 1, NoBreakSpace, "1\u00A0234,5"},
       {1234.5L, 7, 1, {'\0', ','}, "1,2345"},
       {12345678.0L, 18, 2, FullStop, "12,345,678.00"},

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -276,25 +276,47 @@ TEST(PixelRaster, ClippedLinesMatchUnclippedOnes) {
 }
 
 TEST(PixelRaster, FarAwayCoordinatesAreClippedWithoutStepping) {
-  const auto started = std::chrono::steady_clock::now();
-  TFakeDevice device(12, 12);
-  device.SetPen(PenOf(1));
-  device.MoveTo(-1000000000, 3);
-  device.LineTo(2000000000, 3);
-  device.MoveTo(INT_MIN, INT_MIN);
-  device.LineTo(INT_MAX, INT_MAX);
-  device.SetPen(PenOf(INT_MAX));  // drawn at the widest pen the rasteriser allows
-  device.MoveTo(2000000000, -2000000000);
-  device.LineTo(-2000000000, 2000000000);
-  device.SetPen(PenOf(1, TPenStyle::Dot));
-  device.MoveTo(-1000000000, 8);
-  device.LineTo(1000000000, 8);
-  device.SetBrush({clBlue, TBrushStyle::Solid});
-  device.Polygon({{-1000000000, 10}, {1000000000, 10}, {1000000000, 11}, {-1000000000, 11}});
-  device.SetPixel(INT_MIN, 0, clRed);
-  device.SetPixel(12, 0, clRed);
-  device.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  // Work bounded by the 12 x 12 buffer, where stepping from the coordinates would take billions.
+  const TDeviceBrush blue{clBlue, TBrushStyle::Solid};
+  struct Case {
+    const char* Name;
+    std::function<void(TPixelRaster&)> Draw;
+    long long MaxVisited;
+  };
+  const Case cases[] = {
+      {"line along a row", [](TPixelRaster& r) { r.Line({-1000000000, 3}, {2000000000, 3}, PenOf(1)); }, 12},
+      {"diagonal over the whole range",
+       [](TPixelRaster& r) { r.Line({INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, PenOf(1)); }, 12},
+      // Drawn 100 wide: the points whose square reaches the buffer, and its pixels for each.
+      {"widest pen",
+       [](TPixelRaster& r) { r.Line({2000000000, -2000000000}, {-2000000000, 2000000000}, PenOf(INT_MAX)); },
+       (12 + 99) * (1 + 12 * 12)},
+      {"dotted line",
+       [](TPixelRaster& r) { r.Line({-1000000000, 8}, {1000000000, 8}, PenOf(1, TPenStyle::Dot)); }, 12},
+      {"polygon band",  // one row of fill, two edges along rows, two edges far outside
+       [&](TPixelRaster& r) {
+         r.Polygon({{-1000000000, 10}, {1000000000, 10}, {1000000000, 11}, {-1000000000, 11}}, PenOf(1), blue);
+       },
+       3 * 12},
+      {"pixels outside",
+       [](TPixelRaster& r) {
+         r.SetPixel(INT_MIN, 0, clRed);
+         r.SetPixel(12, 0, clRed);
+       },
+       0},
+      {"rectangle over the whole range",  // the fill; the outline lies outside
+       [&](TPixelRaster& r) { r.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX, PenOf(1), blue); }, 12 * 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::uint32_t white = TPixelRaster::ToPixel(clWhite);
+    std::vector<std::uint32_t> pixels(12 * 12, white);
+    TPixelRaster raster(pixels.data(), 12, 12, 12);
+    c.Draw(raster);
+    EXPECT_GE(raster.PixelsVisited(), std::count_if(pixels.begin(), pixels.end(),
+                                                    [&](std::uint32_t p) { return p != white; }));
+    EXPECT_LE(raster.PixelsVisited(), c.MaxVisited);
+  }
 
   TFakeDevice lines(12, 12);
   lines.SetPen(PenOf(1));

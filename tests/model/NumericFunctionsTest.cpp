@@ -17,6 +17,9 @@ TEST(GuardedArcCos, StaysJustInsideTheEndsOfItsRange)
 
 TEST(GuardedArcCos, ArgumentBeyondTheMarginIsAnInvalidOperation)
 {
+  // Rounding noise just past the margin reads as the end of the range.
+  EXPECT_EQ(GuardedArcCos(1 + 3e-12), GuardedArcCos(1));
+  EXPECT_EQ(GuardedArcCos(-1 - 3e-12), GuardedArcCos(-1));
   EXPECT_THROW(GuardedArcCos(1.000001), EInvalidOp);
   EXPECT_THROW(GuardedArcSin(-1.000001), EInvalidOp);
 }
