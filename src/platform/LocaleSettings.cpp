@@ -4,6 +4,19 @@
 
 namespace {
 
+// QLocale::system() reads the environment only once per process, so a locale change would go
+// unseen: the locale is built from the variables themselves, the way the C library picks the
+// numeric category.
+QLocale NumericLocale()
+{
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const QString name = qEnvironmentVariable(variable);
+    if (!name.isEmpty())
+      return QLocale(name);  // "de_DE.UTF-8" and "de_DE@euro" read as de_DE; unknown names as C
+  }
+  return QLocale::c();
+}
+
 // A group separator that is a space of some kind (French uses U+202F) stands as the no-break
 // space, which fits in one 8-bit character; otherwise the default "," would be taken, which
 // reads as a decimal comma there.
@@ -18,7 +31,7 @@ QString FittingGroupSeparator(const QString& separator)
 
 void ReadLocaleSeparators(TFormatSettings& settings)
 {
-  const QLocale locale = QLocale::system();
+  const QLocale locale = NumericLocale();
   ApplyLocaleSeparators(settings, locale.decimalPoint().toStdString(),
                         FittingGroupSeparator(locale.groupSeparator()).toStdString());
 }

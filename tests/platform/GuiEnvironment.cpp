@@ -1,8 +1,12 @@
-// Fonts need a QGuiApplication: one for the whole test program, made before the first test.
+// Fonts, widgets and message boxes need an application object: one for the whole test program,
+// the real one, made before the first test.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <memory>
+
+#include "base/FormatSettings.h"
+#include "platform/SkyhopApplication.h"
 
 namespace {
 
@@ -12,16 +16,19 @@ public:
     // No display is needed: run offscreen unless told otherwise.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
       qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!QGuiApplication::instance())
-      FApplication = std::make_unique<QGuiApplication>(FArgc, FArgv);
+    if (!QCoreApplication::instance()) {
+      FApplication = std::make_unique<TSkyhopApplication>(FArgc, FArgv);
+      // The tests expect the default separators whatever locale they are started in.
+      FormatSettings = TFormatSettings{};
+    }
   }
   void TearDown() override { FApplication.reset(); }
 
 private:
   int FArgc = 1;
-  char FName[16] = "test_platform";
+  char FName[32] = "./tests/TEST_platform.bin";
   char* FArgv[2] = {FName, nullptr};
-  std::unique_ptr<QGuiApplication> FApplication;
+  std::unique_ptr<TSkyhopApplication> FApplication;
 };
 
 [[maybe_unused]] ::testing::Environment* const GuiEnvironment =

@@ -1,0 +1,48 @@
+#include "platform/SkyhopApplication.h"
+
+#include <exception>
+#include <string>
+
+#include "base/Exceptions.h"
+#include "base/FormatSettings.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/FailureDisplay.h"
+#include "platform/LocaleSettings.h"
+
+TSkyhopApplication::TSkyhopApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  const std::string title = ApplicationTitleFrom(argc > 0 && argv && argv[0] ? argv[0] : "");
+  SetApplicationTitle(title);
+  // The display name defaults to this; setting it as well would make the X11 platform append
+  // it to every window caption.
+  setApplicationName(QString::fromStdString(title));
+  ReadLocaleSeparators(FormatSettings);
+}
+
+bool TSkyhopApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    if (receiver == this && event->type() == QEvent::LocaleChange)
+      ReadLocaleSeparators(FormatSettings);
+    return QApplication::notify(receiver, event);
+  } catch (const ESkyhopError& failure) {
+    ShowCaughtFailure(failure.Message());
+  } catch (const std::exception& failure) {
+    ShowCaughtFailure(failure.what());
+  }
+  return true;
+}
+
+void TSkyhopApplication::ShowCaughtFailure(const std::string& message) {
+  if (FShowingFailure)
+    return;  // one box at a time (see the header)
+  FShowingFailure = true;
+  try {
+    ShowFailure(activeWindow(), message);
+    FShowingFailure = false;
+    if (OnFailureShown)
+      OnFailureShown();
+  } catch (...) {
+    // Nothing may leave notify into Qt's loop: a failure in here (no memory for the box, or one
+    // from OnFailureShown) is dropped too.
+    FShowingFailure = false;
+  }
+}

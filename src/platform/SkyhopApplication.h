@@ -1,0 +1,29 @@
+#pragma once
+// The application object: the message loop's guard that shows every failure leaving an event
+// handler in the failure display and lets the loop go on, and the re-reading of the number
+// format settings when the locale changes.
+
+#include <QApplication>
+#include <functional>
+#include <string>
+
+class TSkyhopApplication : public QApplication {
+public:
+  // Takes the application title from argv[0] and reads the locale's number separators.
+  TSkyhopApplication(int& argc, char** argv);
+
+  // Delivers the event; a failure (ESkyhopError, or any std::exception) thrown while handling it
+  // is shown with ShowFailure, owned by the active window, and the event counts as handled.
+  // A failure while a failure box is open (the box's own loop delivers events too) is dropped,
+  // so that a failing repaint behind the box cannot open boxes without end.
+  // A LocaleChange sent to the application re-reads the separators before it is delivered.
+  bool notify(QObject* receiver, QEvent* event) override;
+
+  // Called after a failure box was closed (for the window's key handling); may be empty.
+  std::function<void()> OnFailureShown;
+
+private:
+  void ShowCaughtFailure(const std::string& message);
+
+  bool FShowingFailure = false;
+};
