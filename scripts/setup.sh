@@ -8,6 +8,10 @@ packages=(
   qt6-base-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
+  # The window's end-to-end test: an X server, keys and clicks, screenshots; xvfb-run wants xauth.
+  xvfb xauth xdotool imagemagick
+  # make package: dpkg-shlibdeps finds the libraries' packages, file tells it which files are ELF.
+  dpkg-dev file
 )
 
 missing=()
