@@ -4,6 +4,7 @@
 #include <string>
 
 #include "WindowTestSupport.h"
+#include "base/FormatSettings.h"
 #include "platform/ApplicationTitle.h"
 #include "ui/ChartView.h"
 
@@ -249,4 +250,26 @@ TEST_F(MainWindowTest, EnterThatClosesTheFailureBoxDoesNotBringItBack)
   Window->edMonth->setText("2");
   ReleaseKey(Qt::Key_Return);
   EXPECT_EQ(Results(), SampleResults);
+}
+
+TEST(MainWindowLocale, SampleTextsAndResultsFollowTheDecimalComma)
+{
+  const QByteArray saved = qgetenv("LC_ALL");
+  qputenv("LC_ALL", "de_DE.UTF-8");
+  QEvent change(QEvent::LocaleChange);
+  QCoreApplication::sendEvent(qApp, &change);
+  {
+    TMain window;
+    window.show();
+    EXPECT_EQ(window.edLatSource->text(), "47,5");
+    EXPECT_EQ(window.edLongSource->text(), "122,2");
+    QTest::mouseClick(window.btnCalculate, Qt::LeftButton);
+    EXPECT_EQ(window.edDistance->text(), "16.300");
+    EXPECT_EQ(window.Series1->PointCount(), 25);
+  }
+  if (saved.isEmpty())
+    qunsetenv("LC_ALL");
+  else
+    qputenv("LC_ALL", saved);
+  QCoreApplication::sendEvent(qApp, &change);
 }

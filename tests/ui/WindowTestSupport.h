@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -105,6 +106,9 @@ class MainWindowTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
+    // A window shown under the pointer gets an Enter with no Leave to follow offscreen: keep the
+    // pointer off it until a test moves it.
+    QCursor::setPos(0, 0);
     Window = std::make_unique<TCountingMain>();
     Window->show();
     Window->activateWindow();
@@ -112,8 +116,7 @@ protected:
   }
   void TearDown() override { Window.reset(); }
 
-  // Offscreen, closing a box gives the activation back to no window; a window manager would
-  // give it back to the window.
+  // The failure display gives the activation back; this makes sure of it before a key is sent.
   void Reactivate()
   {
     Window->activateWindow();
