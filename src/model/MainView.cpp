@@ -1,3 +1,3 @@
 #include "model/MainView.h"
 
-TMainView* Main = nullptr;
+constinit thread_local TMainView* Main = nullptr;

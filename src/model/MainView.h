@@ -21,5 +21,5 @@ public:
   virtual void SetResultText(TResultField field, const std::string& text) = 0;
 };
 
-// The one main window, set when it is created.
-extern TMainView* Main;
+// The one main window, set when it is created; a thread that runs the model sets its own.
+extern thread_local constinit TMainView* Main;

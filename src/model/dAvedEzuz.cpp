@@ -11,7 +11,7 @@
 #include "model/CheckedMath.h"
 #include "model/MainView.h"
 
-TModelState Model;
+constinit thread_local TModelState Model;
 
 namespace {
 
@@ -160,8 +160,9 @@ double RaisePower(long double base, long double exponent)
     return 1;
   if (base == 0 && exponent > 0)
     return 0;
-  if (truncl(exponent) == exponent && fabsl(exponent) <= 2147483647)
-    return StoreDouble(IntegerPower(base, static_cast<std::int32_t>(exponent)));
+  // rintl and lrintl keep the rounding mode; truncl and a cast switch it twice per call.
+  if (rintl(exponent) == exponent && fabsl(exponent) <= 2147483647)
+    return StoreDouble(IntegerPower(base, static_cast<std::int32_t>(lrintl(exponent))));
   return StoreDouble(expl(exponent * CheckedLog(base)));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The propagation model: one process-wide state record and the argument-less steps that read
+// The propagation model: one state record per thread and the argument-less steps that read
 // and write it, plus RunCalculation, the Calculate command that feeds and runs them.
 //
 // Angles in the state are degrees; radians appear only as arguments of the trigonometric
@@ -66,7 +66,10 @@ struct TModelState {
   std::array<double, 25> LufByHour{};
 };
 
-extern TModelState Model;
+// One per thread, so that threads can run the model side by side. constinit (here and for Main)
+// lets other files reach it directly instead of through a TLS init wrapper, which also keeps
+// g++ 12's -fsanitize=undefined from reporting it as a null pointer.
+extern thread_local constinit TModelState Model;
 
 // Zeroes every numeric field and sets DegToRad and RadToDeg; keeps the per-hour arrays.
 void ResetModel();
