@@ -64,6 +64,17 @@ bool PatternOn(const TDashPattern& pattern, long long position) {
   return false;
 }
 
+// Fills n pixels. Blocks of a fixed count, since g++ vectorises at -O2 only loops whose trip
+// count needs no scalar remainder; std::fill stays a scalar loop there.
+void FillPixels(std::uint32_t* to, std::size_t n, std::uint32_t pixel) {
+  constexpr std::size_t Block = 8;
+  for (; n >= Block; n -= Block, to += Block)
+    for (std::size_t k = 0; k < Block; ++k)
+      to[k] = pixel;
+  for (; n > 0; --n)
+    *to++ = pixel;
+}
+
 // Minor-axis offset of step i of a line with the given major and minor lengths (major > 0);
 // halves round toward the start, as classic Bresenham does.
 long long MinorOffset(long long i, long long major, long long minor) {
@@ -328,8 +339,7 @@ void TPixelRaster::Square(long long x, long long y, int width, std::uint32_t pix
 }
 
 void TPixelRaster::Span(int y, int left, int right, std::uint32_t pixel) {
-  std::uint32_t* row = FPixels + std::size_t(y) * FStride;
-  std::fill(row + left, row + right, pixel);
+  FillPixels(FPixels + std::size_t(y) * FStride + left, std::size_t(right - left), pixel);
   FPixelsVisited += right - left;
 }
 

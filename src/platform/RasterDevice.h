@@ -9,11 +9,11 @@
 #include <QFont>
 #include <QImage>
 #include <memory>
-#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "chart/PixelDevice.h"
-
-class QFontMetrics;
 
 class TRasterDevice : public TPixelDevice {
 public:
@@ -41,11 +41,25 @@ protected:
   TPixelBuffer PixelsForReading() const override;
 
 private:
-  const QFontMetrics& Metrics();
+  struct TFontEntry;
+  struct TGlyphRun {
+    int Row, Left, Right;  // relative to the text's origin; right excluded
+  };
+  // The pixels an unrotated text covers at least half, kept because shaping and rendering cost
+  // far more than filling them.
+  struct TCoverage {
+    std::vector<TGlyphRun> Runs;
+  };
+
+  TFontEntry& CurrentFont();
+  TSize Extent(TFontEntry& font, const std::string& text);
+  void DrawCoverage(const TCoverage& coverage, int x, int y, const TRect& clip);
 
   QImage FOwnImage;
   QImage* FImage;
-  // Built on first use, since a QGuiApplication may come after the device.
-  std::optional<QFont> FQFont;
-  std::unique_ptr<QFontMetrics> FMetrics;
+  // Fonts by description, each with its metrics and measured texts, built on first use since a
+  // QGuiApplication may come after the device. Both caches are small and cleared when full.
+  std::unordered_map<std::string, std::unique_ptr<TFontEntry>> FFonts;
+  TFontEntry* FCurrentFont = nullptr;
+  std::unordered_map<std::string, TCoverage> FCoverages;
 };

@@ -75,3 +75,25 @@ TEST(ChartFrameImage, SampleChartShowsFrameAxesAndGrid)
   EXPECT_EQ(bottom.ComputeLabelStep(), 1.0);
   EXPECT_EQ(left.ComputeLabelStep(), 5.0);
 }
+
+// A frame drawn again on the same device, from its kept text measures and glyphs, has the pixels
+// of the first frame of a new device.
+TEST(ChartFrameImage, RedrawnFrameMatchesFirstFrame)
+{
+  TSampleView view;
+  Main = &view;
+  RunCalculation();
+  Main = nullptr;
+
+  TMainChart main;
+  PlotHourCurves(main, view.Muf, view.Luf);
+  const TRect frame{0, 0, MainChartWidth, MainChartHeight};
+  TRasterDevice first(MainChartWidth, MainChartHeight);
+  main.Chart.Draw(first, frame);
+  TRasterDevice again(MainChartWidth, MainChartHeight);
+  main.Chart.Draw(again, frame);
+  again.SetBrush(TDeviceBrush{clRed, TBrushStyle::Solid});
+  again.FillRect(frame);
+  main.Chart.Draw(again, frame);
+  EXPECT_EQ(again.Image(), first.Image());
+}
