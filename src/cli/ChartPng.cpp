@@ -5,8 +5,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <iostream>
+#include <new>
+#include <type_traits>
 
+#include "base/Exceptions.h"
 #include "chart/MainChart.h"
+#include "cli/CliModules.h"
 #include "platform/RasterDevice.h"
 
 namespace {
@@ -49,3 +53,26 @@ std::optional<std::string> ChartPng(const THourValues& muf, const THourValues& l
     return std::nullopt;
   return png.toStdString();
 }
+
+// skyhop-cli-png.so's entry point (see CliModules.h).
+extern "C" [[gnu::visibility("default")]] TChartPngStatus SkyhopCliChartPng(const THourValues& muf,
+                                                                          const THourValues& luf, TPictureSize size,
+                                                                          const TFormatSettings& settings,
+                                                                          std::string& png, std::string& failure)
+{
+  FormatSettings = settings;
+  try {
+    std::optional<std::string> picture = ChartPng(muf, luf, size);
+    if (!picture)
+      return TChartPngStatus::NoMemoryForPicture;
+    png = std::move(*picture);
+    return TChartPngStatus::Written;
+  } catch (const ESkyhopError& error) {
+    failure = error.Message();
+    return TChartPngStatus::ChartFailed;
+  } catch (const std::bad_alloc&) {
+    return TChartPngStatus::OutOfMemory;
+  }
+}
+
+static_assert(std::is_same_v<decltype(&SkyhopCliChartPng), TChartPngEntry>);

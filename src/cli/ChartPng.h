@@ -1,5 +1,6 @@
 #pragma once
-// The main window's chart of one run, drawn off screen and encoded as PNG.
+// The main window's chart of one run, drawn off screen and encoded as PNG: the content of
+// skyhop-cli-png.so, which the program loads for --png alone (CliModules.h).
 
 #include <optional>
 #include <string>

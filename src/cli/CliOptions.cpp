@@ -5,10 +5,15 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/Maidenhead.h"
+
 const char* const CliUsage =
     "usage: skyhop-cli [--dest-lat TEXT] [--dest-lon TEXT] [--source-lat TEXT]\n"
     "                  [--source-lon TEXT] [--flux TEXT] [--month TEXT]\n"
-    "                  [--format text|csv|json] [--png FILE [--size WIDTHxHEIGHT]]\n"
+    "                  [--source-locator LOC] [--dest-locator LOC] [--sunspot TEXT]\n"
+    "                  [--format text|csv|json] [--year] [--png FILE] [--year-png FILE]\n"
+    "                  [--size WIDTHxHEIGHT]\n"
+    "       skyhop-cli --batch FILE|- [--format json|csv] [--jobs N]\n"
     "       skyhop-cli --help | --version\n"
     "\n"
     "Computes the path between two stations and its MUF and LUF for every UTC hour.\n"
@@ -21,13 +26,46 @@ const char* const CliUsage =
     "  --format FORMAT   the report on standard output: text (the default), csv or json.\n"
     "                    Index 0 of the JSON arrays muf and luf is UTC hour 1, index 23\n"
     "                    hour 24, and index 24 repeats hour 1 to close the day.\n"
+    "  --source-locator LOC, --dest-locator LOC\n"
+    "                    that end's position as a Maidenhead locator of 2, 4, 6 or 8\n"
+    "                    characters, such as JO01, FN31pr or IO91wm48: the centre of its\n"
+    "                    area. Not together with that end's latitude or longitude.\n"
+    "                      skyhop-cli --source-locator IO91wm --dest-locator PM95vq\n"
+    "  --sunspot TEXT    the sunspot number in place of --flux: the run takes the flux whose\n"
+    "                    sunspot number it is, by the model's own relation, and shows it.\n"
+    "                      skyhop-cli --sunspot 120 --month 6\n"
+    "  --year            in place of the report, the MUF and LUF of every month (1 to 12, the\n"
+    "                    other inputs as given) and UTC hour (column k is hour k, 1 to 24).\n"
+    "                      skyhop-cli --year --format csv\n"
     "  --png FILE        draws the window's chart of the run into FILE as a PNG; standard\n"
-    "                    output then stays empty unless --format is given as well.\n"
-    "  --size WxH        the picture's size in pixels, 100x80 to 8000x8000 (750x250).\n"
+    "                    output then stays empty unless --format or --year is given as well.\n"
+    "  --year-png FILE   draws the MUF of every month and UTC hour into FILE as a colour grid;\n"
+    "                    standard output as with --png.\n"
+    "                      skyhop-cli --source-locator IO91 --dest-locator FN31 --year-png y.png\n"
+    "  --size WxH        each picture's size in pixels, 100x80 to 8000x8000 (750x250 for\n"
+    "                    --png, 900x420 for --year-png).\n"
+    "  --batch FILE      one path per row of the CSV file FILE (- for standard input), all\n"
+    "                    computed as above: dest_lat,dest_lon,source_lat,source_lon,flux,month,\n"
+    "                    with an id first if wanted. After a header line that names them, the\n"
+    "                    columns may come in any order, and dest_locator or source_locator may\n"
+    "                    stand for that end's pair (a row fills in one or the other). Fields\n"
+    "                    are TEXTs as given, blanks and all; one that holds a comma, such as\n"
+    "                    47,5 with a decimal comma, goes in double quotes (\"47,5\"), a quote\n"
+    "                    inside them twice. Lines may end in CR LF.\n"
+    "                    The results come in input order, one JSON object per line by default\n"
+    "                    (the members above, with \"row\", counted from 1, and \"id\") or with\n"
+    "                    --format csv one row each: id, distance_km, both azimuths, hops,\n"
+    "                    muf_0..muf_24 and luf_0..luf_24 (indexed as the JSON arrays). A row\n"
+    "                    that fails gets its message in \"error\" (and the column at fault in\n"
+    "                    \"error_column\"), and the rest go on.\n"
+    "                      skyhop-cli --batch paths.csv --format csv > results.csv\n"
+    "  --jobs N          the threads --batch computes on, 1 to 256 (one per core).\n"
     "  --help            shows this text.\n"
     "  --version         shows the program's name and version.\n"
     "\n"
-    "Exit status: 0 done, 1 the calculation or a write failed, 2 wrong usage.\n";
+    "Exit status: 0 done, 1 the calculation or a write failed, 2 wrong usage (an invalid\n"
+    "locator too). With --batch: 1 when any row failed, 2 for a header without the columns\n"
+    "needed or an input that cannot be opened.\n";
 
 namespace {
 
@@ -48,6 +86,32 @@ int ParseSide(std::string_view text)
   if (error == std::errc::result_out_of_range)
     return std::numeric_limits<int>::max();
   return error == std::errc() && end == text.data() + text.size() ? value : -1;
+}
+
+// The rows of --batch give every input, and its report goes to standard output alone.
+std::string BatchOptionsError(const TCliOptions& options)
+{
+  if (!options.Batch)
+    return options.Jobs ? "--jobs goes with --batch" : "";
+  for (const auto& [option, field] : InputOptions)
+    if (options.Inputs[static_cast<int>(field)])
+      return std::string(option) + " does not go with --batch, whose rows give the inputs";
+  const std::pair<bool, const char*> others[] = {
+      {options.SourceLocator.has_value(), "--source-locator"}, {options.DestLocator.has_value(), "--dest-locator"},
+      {options.SunspotText.has_value(), "--sunspot"}};
+  for (const auto& [given, option] : others)
+    if (given)
+      return std::string(option) + " does not go with --batch, whose rows give the inputs";
+  const std::pair<bool, const char*> outputs[] = {{options.Year, "--year"},
+                                                  {options.PngPath.has_value(), "--png"},
+                                                  {options.YearPngPath.has_value(), "--year-png"},
+                                                  {options.Size.has_value(), "--size"}};
+  for (const auto& [given, option] : outputs)
+    if (given)
+      return std::string(option) + " does not go with --batch";
+  if (options.Format == TOutputFormat::Text)
+    return "--batch writes json or csv, not text";
+  return "";
 }
 
 }  // namespace
@@ -91,13 +155,15 @@ TCliParse ParseCliArguments(const std::vector<std::string>& arguments)
       value = name.substr(equals + 1);
       name.erase(equals);
     }
-    if (name == "--help" || name == "-h" || name == "--version") {
+    if (name == "--help" || name == "-h" || name == "--version" || name == "--year") {
       if (value) {
         result.Error = name + " takes no value";
         return result;
       }
       if (name == "--version")
         options.Version = true;
+      else if (name == "--year")
+        options.Year = true;
       else
         options.Help = true;
       continue;
@@ -138,14 +204,54 @@ TCliParse ParseCliArguments(const std::vector<std::string>& arguments)
       }
       continue;
     }
-    if (name == "--png") {
+    if (name == "--png" || name == "--year-png") {
       if (!takeValue())
         return result;
       if (value->empty()) {
-        result.Error = "--png needs a file name";
+        result.Error = name + " needs a file name";
         return result;
       }
-      options.PngPath = *value;
+      (name == "--png" ? options.PngPath : options.YearPngPath) = *value;
+      continue;
+    }
+    if (name == "--source-locator" || name == "--dest-locator") {
+      if (!takeValue())
+        return result;
+      TLocatorEnd end;
+      end.Locator = *value;
+      std::string error;
+      if (!ParseLocator(*value, end.Latitude, end.LongitudeWest, error)) {
+        result.Error = name + ": " + error;
+        return result;
+      }
+      (name == "--source-locator" ? options.SourceLocator : options.DestLocator) = end;
+      continue;
+    }
+    if (name == "--batch") {
+      if (!takeValue())
+        return result;
+      if (value->empty()) {
+        result.Error = "--batch needs a file name, or - for standard input";
+        return result;
+      }
+      options.Batch = *value;
+      continue;
+    }
+    if (name == "--jobs") {
+      if (!takeValue())
+        return result;
+      const int jobs = ParseSide(*value);
+      if (jobs < 1 || jobs > MaxJobs) {
+        result.Error = "--jobs: '" + *value + "' is not a number of threads from 1 to " + std::to_string(MaxJobs);
+        return result;
+      }
+      options.Jobs = static_cast<unsigned>(jobs);
+      continue;
+    }
+    if (name == "--sunspot") {
+      if (!takeValue())
+        return result;
+      options.SunspotText = *value;
       continue;
     }
     if (name == "--size") {
@@ -159,7 +265,23 @@ TCliParse ParseCliArguments(const std::vector<std::string>& arguments)
     result.Error = "unknown argument '" + arguments[i] + "'";
     return result;
   }
-  if (options.Size && !options.PngPath)
-    result.Error = "--size goes with --png";
+  // One end's position, and the solar activity, come from one option or one pair only.
+  const auto& inputs = options.Inputs;
+  const auto given = [&](TInputField field) { return inputs[static_cast<int>(field)].has_value(); };
+  const auto clash = [&](const char* first, TInputField a, TInputField b) {
+    const TInputField other = given(a) ? a : b;
+    result.Error = std::string(first) + " and " + InputOptionName(other) + " both give " +
+                   (other == TInputField::Flux ? "the solar activity" : "that end's position") + "; give only one";
+  };
+  if (options.SourceLocator && (given(TInputField::LatSource) || given(TInputField::LongSource)))
+    clash("--source-locator", TInputField::LatSource, TInputField::LongSource);
+  else if (options.DestLocator && (given(TInputField::LatDest) || given(TInputField::LongDest)))
+    clash("--dest-locator", TInputField::LatDest, TInputField::LongDest);
+  else if (options.SunspotText && given(TInputField::Flux))
+    clash("--sunspot", TInputField::Flux, TInputField::Flux);
+  else if (options.Size && !options.PngPath && !options.YearPngPath)
+    result.Error = "--size goes with --png or --year-png";
+  if (result.Error.empty())
+    result.Error = BatchOptionsError(options);
   return result;
 }

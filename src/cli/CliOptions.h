@@ -21,15 +21,36 @@ struct TPictureSize {
   int Height = 0;
 };
 
+// An end given by its Maidenhead locator: the text as given and the centre it stands for.
+struct TLocatorEnd {
+  std::string Locator;
+  double Latitude = 0;
+  double LongitudeWest = 0;
+};
+
 struct TCliOptions {
   std::array<std::optional<std::string>, 6> Inputs;  // indexed by TInputField; empty = sample text
+  // In place of the latitude and longitude texts of that end.
+  std::optional<TLocatorEnd> SourceLocator;
+  std::optional<TLocatorEnd> DestLocator;
+  // In place of the flux text; read as the flux field is read.
+  std::optional<std::string> SunspotText;
+  // The year table replaces the run's report; the year picture goes to its own file.
+  bool Year = false;
+  std::optional<std::string> YearPngPath;
   // No report is written when a picture is asked for without a format.
   std::optional<TOutputFormat> Format;
   std::optional<std::string> PngPath;
-  std::optional<TPictureSize> Size;  // the main chart's own size when left out
+  std::optional<TPictureSize> Size;  // for each picture; its own default size when left out
   bool Help = false;
   bool Version = false;
+  // One path per CSV row of this file ("-": standard input), on Jobs threads (all cores).
+  std::optional<std::string> Batch;
+  std::optional<unsigned> Jobs;
 };
+
+// The threads --jobs accepts.
+constexpr int MaxJobs = 256;
 
 struct TCliParse {
   TCliOptions Options;

@@ -6,11 +6,15 @@
 #include <iomanip>
 
 #include "base/NumberText.h"
+#include "cli/Maidenhead.h"
+#include "cli/PathText.h"
 
 namespace {
 
 // x = 0..24 shows UTC hour x + 1; x = 24 closes the day with hour 1 again.
 int UtcHourOf(int x) { return x == HourPoints - 1 ? 1 : x + 1; }
+
+}  // namespace
 
 std::string JsonString(const std::string& text)
 {
@@ -31,6 +35,8 @@ std::string JsonString(const std::string& text)
   return out + "\"";
 }
 
+namespace {
+
 std::string JsonArray(const THourValues& values)
 {
   std::string out = "[";
@@ -45,6 +51,7 @@ void WriteText(std::ostream& out, const TCliResults& r, const TFormatSettings& s
                                        "Azimuth from source", "Hops"};
   for (int i = 0; i < 4; ++i)
     out << std::left << std::setw(26) << labels[i] << r.Texts[i] << '\n';
+  WritePathLines(out, r, settings);
   out << '\n' << " x  UTC  MUF MHz  LUF MHz\n";
   for (int x = 0; x < HourPoints; ++x) {
     out << std::right << std::setw(2) << x << "  " << std::setw(3) << UtcHourOf(x) << "  "
@@ -70,7 +77,7 @@ void WriteJson(std::ostream& out, const TCliResults& r)
       << ",\"texts\":{\"distance\":" << JsonString(r.Texts[0])
       << ",\"az_from_dest\":" << JsonString(r.Texts[1])
       << ",\"az_from_source\":" << JsonString(r.Texts[2]) << ",\"hops\":" << JsonString(r.Texts[3])
-      << "}}\n";
+      << "}" << PathJsonMembers(r) << "}\n";
 }
 
 }  // namespace
@@ -82,6 +89,32 @@ std::string RoundTripNumber(double value)
   char buffer[64];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
   return error == std::errc() ? std::string(buffer, end) : "null";
+}
+
+void WritePathLines(std::ostream& out, const TCliResults& r, const TFormatSettings& settings)
+{
+  const auto end = [&](const char* label, double lat, double lon) {
+    const std::string locator = LocatorOf(lat, lon);
+    out << std::left << std::setw(26) << label << PositionText(lat, lon, settings)
+        << (locator.empty() ? "" : "  " + locator) << '\n';
+  };
+  end("Destination", r.DestLat, r.DestLon);
+  end("Source", r.SourceLat, r.SourceLon);
+  out << std::left << std::setw(26) << "Solar flux" << ShortNumberText(r.Flux, 2, settings) << " (sunspot number "
+      << ShortNumberText(r.SunspotNumber, 1, settings) << ")\n";
+}
+
+std::string PathJsonMembers(const TCliResults& r)
+{
+  const auto locator = [](double lat, double lon) {
+    const std::string text = LocatorOf(lat, lon);
+    return text.empty() ? std::string("null") : JsonString(text);
+  };
+  return ",\"flux\":" + RoundTripNumber(r.Flux) + ",\"sunspot_number\":" + RoundTripNumber(r.SunspotNumber) +
+         ",\"dest_lat\":" + RoundTripNumber(r.DestLat) + ",\"dest_lon\":" + RoundTripNumber(r.DestLon) +
+         ",\"source_lat\":" + RoundTripNumber(r.SourceLat) + ",\"source_lon\":" + RoundTripNumber(r.SourceLon) +
+         ",\"dest_locator\":" + locator(r.DestLat, r.DestLon) +
+         ",\"source_locator\":" + locator(r.SourceLat, r.SourceLon);
 }
 
 void WriteReport(std::ostream& out, const TCliResults& results, TOutputFormat format,

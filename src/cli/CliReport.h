@@ -18,6 +18,11 @@ struct TCliResults {
   int Hops = 0;
   THourValues Muf{};
   THourValues Luf{};
+  // The inputs as the model took them; longitudes west positive.
+  double DestLat = 0, DestLon = 0;
+  double SourceLat = 0, SourceLon = 0;
+  double Flux = 0;
+  double SunspotNumber = 0;
 };
 
 void WriteReport(std::ostream& out, const TCliResults& results, TOutputFormat format,
@@ -25,3 +30,12 @@ void WriteReport(std::ostream& out, const TCliResults& results, TOutputFormat fo
 
 // Shortest text that reads back as the same double; "." as decimal point whatever the locale.
 std::string RoundTripNumber(double value);
+
+// The text as a JSON string, quotes included; control characters as \u escapes.
+std::string JsonString(const std::string& text);
+
+// The text report's lines for both ends (position and locator) and the solar flux.
+void WritePathLines(std::ostream& out, const TCliResults& results, const TFormatSettings& settings);
+// The JSON members, each after a comma, for the same: flux, sunspot_number, the ends'
+// latitudes and longitudes and their locators.
+std::string PathJsonMembers(const TCliResults& results);

@@ -17,16 +17,20 @@
 #include "base/FormatSettings.h"
 #include "base/NumberText.h"
 #include "chart/MainChart.h"
-#include "cli/ChartPng.h"
+#include "cli/Batch.h"
+#include "cli/CliInputs.h"
+#include "cli/CliLocale.h"
+#include "cli/CliModules.h"
 #include "cli/CliOptions.h"
 #include "cli/CliReport.h"
 #include "cli/ReplaceFile.h"
 #include "cli/TerminalText.h"
+#include "cli/YearPng.h"
+#include "cli/YearTable.h"
 #include "model/CheckedMath.h"
 #include "model/MainView.h"
 #include "model/SampleInputs.h"
 #include "model/dAvedEzuz.h"
-#include "platform/LocaleSettings.h"
 
 #ifndef SKYHOP_VERSION
 #error "SKYHOP_VERSION comes from the project's version in CMakeLists.txt"
@@ -74,26 +78,11 @@ private:
 
 void Complain(const std::string& message) { std::cerr << "skyhop-cli: " << ForStandardError(message) << '\n'; }
 
-// Whether the text fails as RunCalculation converts the field. What fails after the last
-// conversion succeeded (the model's faults, a pole, too low a flux) belongs to no one option.
-bool ConversionFails(TInputField field, const std::string& text)
-{
-  try {
-    if (field == TInputField::Month)
-      TextToInt32(text);
-    else
-      StoreDouble(TextToReal(text));
-    return false;
-  } catch (const ESkyhopError&) {
-    return true;
-  }
-}
-
 std::string RunFailureMessage(const ESkyhopError& failure, const TCliView& view)
 {
   const std::string shown = FailureText(failure.Message());
   const std::optional<TInputField> field = view.LastFetched();
-  if (field && ConversionFails(*field, view.Text(*field)))
+  if (field && InputConversionFails(*field, view.Text(*field)))
     return std::string(InputOptionName(*field)) + ": " + shown;
   return shown;
 }
@@ -120,9 +109,58 @@ int FinishStandardOutput()
   return 1;
 }
 
-int Run(const TCliOptions& options)
+// Twelve runs more, one per month, with the texts of the run just made; then the year's picture
+// if one is asked for. 0, or the status to end with.
+int MakeYear(const TCliOptions& options, const TCliView& view, const TCliResults& path, TYearTable& table)
 {
-  ReadLocaleSeparators(FormatSettings);
+  std::array<std::string, 6> texts;
+  for (int i = 0; i < 6; ++i)
+    texts[i] = view.Text(static_cast<TInputField>(i));
+  try {
+    table = ComputeYearTable(texts);
+  } catch (const ESkyhopError& failure) {
+    Complain(FailureText(failure.Message()));
+    return 1;
+  }
+  if (!options.YearPngPath)
+    return 0;
+  const TPictureSize size = options.Size.value_or(TPictureSize{YearPictureWidth, YearPictureHeight});
+  std::string failure;
+  const auto yearPng = LoadModuleEntryAs<TYearPngEntry>(ChartPngModuleFile, YearPngEntryName, failure);
+  if (!yearPng) {
+    Complain(failure);
+    return 1;
+  }
+  std::string png;
+  switch (yearPng(table.Muf, YearCaptions(path, FormatSettings), size, FormatSettings, png, failure)) {
+  case TChartPngStatus::Written: break;
+  case TChartPngStatus::NoMemoryForPicture:
+    Complain("not enough memory for a " + std::to_string(size.Width) + "x" + std::to_string(size.Height) +
+             " picture");
+    return 1;
+  case TChartPngStatus::ChartFailed: throw ESkyhopError(failure);
+  case TChartPngStatus::OutOfMemory: throw std::bad_alloc();
+  }
+  if (const int error = ReplaceFileContents(*options.YearPngPath, png)) {
+    Complain("cannot write '" + *options.YearPngPath + "': " + std::strerror(error));
+    return 1;
+  }
+  return 0;
+}
+
+int Run(const TCliOptions& given)
+{
+  std::string failure;
+  if (!ReadCliLocaleSeparators(FormatSettings, failure)) {
+    Complain(failure);
+    return 1;
+  }
+  // Locators and a sunspot number become input texts in the locale's number format.
+  TCliOptions options = given;
+  if (!ResolveInputTexts(options, FormatSettings, failure)) {
+    Complain(failure);
+    return 1;
+  }
   TCliView view(options);
   Main = &view;
   try {
@@ -133,29 +171,48 @@ int Run(const TCliOptions& options)
     return 1;
   }
   Main = nullptr;
+  TakeRunInputs(view.Results, view.Text(TInputField::Flux));
 
   if (options.PngPath) {
     const TPictureSize size = options.Size.value_or(TPictureSize{MainChartWidth, MainChartHeight});
-    const std::optional<std::string> png = ChartPng(view.Results.Muf, view.Results.Luf, size);
-    if (!png) {
+    const auto chartPng = LoadModuleEntryAs<TChartPngEntry>(ChartPngModuleFile, ChartPngEntryName, failure);
+    if (!chartPng) {
+      Complain(failure);
+      return 1;
+    }
+    std::string png;
+    switch (chartPng(view.Results.Muf, view.Results.Luf, size, FormatSettings, png, failure)) {
+    case TChartPngStatus::Written: break;
+    case TChartPngStatus::NoMemoryForPicture:
       Complain("not enough memory for a " + std::to_string(size.Width) + "x" + std::to_string(size.Height) +
                " picture");
       return 1;
+    case TChartPngStatus::ChartFailed: throw ESkyhopError(failure);
+    case TChartPngStatus::OutOfMemory: throw std::bad_alloc();
     }
-    if (const int error = ReplaceFileContents(*options.PngPath, *png)) {
+    if (const int error = ReplaceFileContents(*options.PngPath, png)) {
       Complain("cannot write '" + *options.PngPath + "': " + std::strerror(error));
       return 1;
     }
-    if (!options.Format)
-      return 0;
   }
 
   view.Results.DistanceKm = Model.PathDistance;
   view.Results.AzimuthFromDest = Model.AzimuthFromDest;
   view.Results.AzimuthFromSource = Model.AzimuthFromSource;
   view.Results.Hops = ShownHopCount();
+  TYearTable year;
+  if (options.Year || options.YearPngPath)
+    if (const int status = MakeYear(options, view, view.Results, year))
+      return status;
+  // A picture alone leaves standard output empty.
+  if (!options.Format && !options.Year && (options.PngPath || options.YearPngPath))
+    return 0;
   errno = 0;
-  WriteReport(std::cout, view.Results, options.Format.value_or(TOutputFormat::Text), FormatSettings);
+  const TOutputFormat format = options.Format.value_or(TOutputFormat::Text);
+  if (options.Year)
+    WriteYearReport(std::cout, view.Results, year, format, FormatSettings);
+  else
+    WriteReport(std::cout, view.Results, format, FormatSettings);
   return FinishStandardOutput();
 }
 
@@ -180,6 +237,8 @@ int main(int argc, char** argv)
     return FinishStandardOutput();
   }
   try {
+    if (parse.Options.Batch)
+      return RunBatchCommand(parse.Options, std::cout, std::cerr);
     return Run(parse.Options);
   } catch (const ESkyhopError& failure) {
     // The chart's own failures, which name no option.

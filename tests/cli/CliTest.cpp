@@ -432,5 +432,279 @@ TEST(CliPng, BadSizesAreUsageErrors)
   }
   const TRun alone = RunCli({"--size", "200x200"});
   EXPECT_EQ(alone.Status, 2);
-  EXPECT_EQ(alone.Err.rfind("skyhop-cli: --size goes with --png\n", 0), 0u) << alone.Err;
+  EXPECT_EQ(alone.Err.rfind("skyhop-cli: --size goes with --png or --year-png\n", 0), 0u) << alone.Err;
+}
+
+namespace {
+
+// The text of a JSON member's value up to the next comma or closing brace: numbers and strings.
+std::string JsonMember(const std::string& json, const std::string& name)
+{
+  const std::string key = "\"" + name + "\":";
+  const auto at = json.find(key);
+  if (at == std::string::npos)
+    return "(no " + name + ")";
+  const auto start = at + key.size();
+  return json.substr(start, json.find_first_of(",}", start) - start);
+}
+
+// The number texts of a JSON array member, or of each inner array when it holds arrays.
+std::vector<std::vector<std::string>> JsonRows(const std::string& json, const std::string& name)
+{
+  std::vector<std::vector<std::string>> rows;
+  const std::string key = "\"" + name + "\":[";
+  std::size_t at = json.find(key);
+  if (at == std::string::npos)
+    return rows;
+  at += key.size();
+  const bool nested = json[at] == '[';
+  std::vector<std::string> row;
+  std::string number;
+  for (; at < json.size(); ++at) {
+    const char c = json[at];
+    if (c == '[')
+      continue;
+    if (c == ',' || c == ']') {
+      if (!number.empty())
+        row.push_back(number);
+      number.clear();
+      if (c == ']') {
+        if (!row.empty())
+          rows.push_back(row);
+        row.clear();
+        if (!nested || json[at + 1] == ']')
+          break;
+      }
+    } else {
+      number += c;
+    }
+  }
+  return rows;
+}
+
+}  // namespace
+
+TEST(CliLocator, LocatorsRunAsTheirCentresTyped)
+{
+  struct TCase {
+    std::vector<std::string> Locators;
+    std::vector<std::string> Typed;
+    std::string Locale;
+    std::string Format;
+  };
+  const TCase cases[] = {
+      {{"--source-locator", "JO01", "--dest-locator", "FN31"},
+       {"--source-lat", "51.5", "--source-lon", "-1", "--dest-lat", "41.5", "--dest-lon", "73"},
+       "LC_ALL=C", "json"},
+      {{"--source-locator", "io91wm48", "--dest-locator", "PM95vq"},
+       {"--source-lat", "51,53541666666667", "--source-lon", "0,12916666666666668", "--dest-lat", "35,6875",
+        "--dest-lon", "-139,79166666666666"},
+       "LC_ALL=de_DE.UTF-8", "text"},
+      {{"--dest-locator", "RR99xx99", "--flux", "150"},
+       {"--dest-lat", "89.99791666666667", "--dest-lon", "-179.99583333333334", "--flux", "150"}, "LC_ALL=C", "csv"},
+  };
+  for (const TCase& c : cases) {
+    std::vector<std::string> locators = c.Locators, typed = c.Typed;
+    for (auto* arguments : {&locators, &typed}) {
+      arguments->push_back("--format");
+      arguments->push_back(c.Format);
+    }
+    const TRun fromLocators = RunCli(locators, {c.Locale});
+    const TRun fromTexts = RunCli(typed, {c.Locale});
+    ASSERT_EQ(fromLocators.Status, 0) << fromLocators.Err;
+    ASSERT_EQ(fromTexts.Status, 0) << fromTexts.Err;
+    EXPECT_EQ(fromLocators.Out, fromTexts.Out) << testing::PrintToString(c.Locators);
+  }
+}
+
+TEST(CliLocator, ReportsShowEachEndTheFluxAndTheSunspotNumber)
+{
+  const TRun text = RunCli({"--source-locator", "JO01", "--dest-lat", "-41.5", "--dest-lon", "-73.25"});
+  ASSERT_EQ(text.Status, 0) << text.Err;
+  EXPECT_NE(text.Out.find("Destination               41.5 S 73.25 E  ME68pm\n"
+                          "Source                    51.5 N 1 E  JO01mm\n"
+                          "Solar flux                75 (sunspot number 12.5)\n"),
+            std::string::npos)
+      << text.Out;
+
+  const TRun json = RunCli({"--format", "json"});
+  ASSERT_EQ(json.Status, 0) << json.Err;
+  EXPECT_EQ(JsonMember(json.Out, "flux"), "75");
+  EXPECT_EQ(JsonMember(json.Out, "sunspot_number").rfind("12.54", 0), 0u) << json.Out;
+  EXPECT_EQ(JsonMember(json.Out, "source_lon"), "122.2");
+  EXPECT_EQ(JsonMember(json.Out, "dest_locator"), "\"KG12ma\"");
+  EXPECT_EQ(JsonMember(json.Out, "source_locator"), "\"CN87vm\"");
+  // A latitude beyond the pole has no locator; the model runs all the same.
+  const TRun beyond = RunCli({"--dest-lat", "95", "--format", "json"});
+  ASSERT_EQ(beyond.Status, 0) << beyond.Err;
+  EXPECT_EQ(JsonMember(beyond.Out, "dest_locator"), "null");
+}
+
+TEST(CliSunspot, TheFluxFoundIsTheOneUsed)
+{
+  for (const std::string locale : {"LC_ALL=C", "LC_ALL=de_DE.UTF-8"}) {
+    const TRun bySunspot = RunCli({"--sunspot", "100", "--month", "9", "--format", "json"}, {locale});
+    ASSERT_EQ(bySunspot.Status, 0) << bySunspot.Err;
+    const std::string flux = JsonMember(bySunspot.Out, "flux");
+    EXPECT_NEAR(std::stod(JsonMember(bySunspot.Out, "sunspot_number")), 100, 1e-12) << bySunspot.Out;
+    // The flux as shown, typed in this locale, gives the same run.
+    std::string typed = flux;
+    if (locale != "LC_ALL=C")
+      std::replace(typed.begin(), typed.end(), '.', ',');
+    const TRun byFlux = RunCli({"--flux", typed, "--month", "9", "--format", "json"}, {locale});
+    ASSERT_EQ(byFlux.Status, 0) << byFlux.Err;
+    EXPECT_EQ(bySunspot.Out, byFlux.Out) << locale;
+  }
+  const TRun text = RunCli({"--sunspot", "100"});
+  EXPECT_NE(text.Out.find("Solar flux                145.54 (sunspot number 100)\n"), std::string::npos) << text.Out;
+}
+
+TEST(CliYear, EveryCellIsThatMonthsOwnRun)
+{
+  const std::vector<std::string> path = {"--source-locator", "FN31pr", "--dest-locator", "JO01", "--sunspot", "80"};
+  std::vector<std::string> arguments = path;
+  arguments.insert(arguments.end(), {"--year", "--format", "json"});
+  const TRun year = RunCli(arguments);
+  ASSERT_EQ(year.Status, 0) << year.Err;
+  const auto muf = JsonRows(year.Out, "muf");
+  const auto luf = JsonRows(year.Out, "luf");
+  ASSERT_EQ(muf.size(), 12u);
+  ASSERT_EQ(luf.size(), 12u);
+  EXPECT_EQ(JsonRows(year.Out, "utc_hours")[0].front(), "1");
+  EXPECT_EQ(JsonRows(year.Out, "utc_hours")[0].back(), "24");
+  for (int month = 1; month <= 12; ++month) {
+    arguments = path;
+    arguments.insert(arguments.end(), {"--month", std::to_string(month), "--format", "json"});
+    const TRun single = RunCli(arguments);
+    ASSERT_EQ(single.Status, 0) << single.Err;
+    const auto singleMuf = JsonRows(single.Out, "muf");
+    const auto singleLuf = JsonRows(single.Out, "luf");
+    ASSERT_EQ(singleMuf.size(), 1u);
+    ASSERT_EQ(singleMuf[0].size(), 25u);
+    ASSERT_EQ(muf[month - 1].size(), 24u);
+    // Shortest round-trip texts: equal texts are equal doubles, to the last bit.
+    for (int k = 0; k < 24; ++k) {
+      EXPECT_EQ(muf[month - 1][k], singleMuf[0][k]) << "month " << month << ", index " << k;
+      EXPECT_EQ(luf[month - 1][k], singleLuf[0][k]) << "month " << month << ", index " << k;
+    }
+    EXPECT_EQ(JsonMember(year.Out, "flux"), JsonMember(single.Out, "flux"));
+  }
+}
+
+TEST(CliYear, CsvAndTextTablesNameTheirHours)
+{
+  const TRun csv = RunCli({"--year", "--format", "csv"}, {"LC_ALL=de_DE.UTF-8"});
+  ASSERT_EQ(csv.Status, 0) << csv.Err;
+  std::string header = "month";
+  for (const char* name : {"muf", "luf"})
+    for (int hour = 1; hour <= 24; ++hour)
+      header += std::string(",") + name + "_utc_" + std::to_string(hour);
+  std::istringstream lines(csv.Out);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, header);
+  int month = 0;
+  while (std::getline(lines, line)) {
+    ++month;
+    EXPECT_EQ(line.rfind(std::to_string(month) + ",", 0), 0u) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 48) << line;
+  }
+  EXPECT_EQ(month, 12);
+
+  const TRun text = RunCli({"--year"});
+  ASSERT_EQ(text.Status, 0) << text.Err;
+  for (const char* part : {"MUF, MHz, by month and UTC hour\nUTC      1     2", "LUF, MHz, by month",
+                           "   23    24\nJan ", "\nDec ", "Solar flux                75 (sunspot number 12.5)\n"})
+    EXPECT_NE(text.Out.find(part), std::string::npos) << part << "\n" << text.Out;
+}
+
+TEST(CliYearPng, WrittenAtTheDefaultOrTheGivenSize)
+{
+  const std::string path = TempPath("year.png");
+  const std::string chart = TempPath("year-chart.png");
+  struct TCase {
+    std::vector<std::string> Arguments;
+    std::string Locale;
+    long Width;
+    long Height;
+    std::string OutStart;  // empty: nothing on standard output
+  };
+  const TCase cases[] = {
+      {{"--year-png", path}, "LC_ALL=C", 900, 420, ""},
+      {{"--year-png=" + path, "--size", "1200x560"}, "LC_ALL=de_DE.UTF-8", 1200, 560, ""},
+      {{"--year-png", path, "--size", "100x80"}, "LC_ALL=C", 100, 80, ""},
+      {{"--year-png", path, "--size", "8000x100", "--source-locator", "AA00"}, "LC_ALL=C", 8000, 100, ""},
+      {{"--year-png", path, "--format", "csv"}, "LC_ALL=C", 900, 420, "x,utc_hour,"},
+      {{"--year-png", path, "--year", "--format", "csv"}, "LC_ALL=C", 900, 420, "month,muf_utc_1,"},
+      // Both pictures in one run, each at its own default size.
+      {{"--year-png", path, "--png", chart}, "LC_ALL=C", 900, 420, ""},
+  };
+  for (const TCase& c : cases) {
+    std::remove(path.c_str());
+    std::remove(chart.c_str());
+    const TRun run = RunCli(c.Arguments, {c.Locale});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    if (c.OutStart.empty())
+      EXPECT_EQ(run.Out, "");
+    else
+      EXPECT_EQ(run.Out.rfind(c.OutStart, 0), 0u) << run.Out;
+    EXPECT_EQ(PngSize(ReadFile(path)), std::make_pair(c.Width, c.Height)) << testing::PrintToString(c.Arguments);
+    if (std::find(c.Arguments.begin(), c.Arguments.end(), "--png") != c.Arguments.end()) {
+      EXPECT_EQ(PngSize(ReadFile(chart)), std::make_pair(750L, 250L));
+    }
+  }
+  std::remove(path.c_str());
+  std::remove(chart.c_str());
+
+  const TRun unwritable = RunCli({"--year-png", "/nonexistent-folder/year.png", "--year"});
+  EXPECT_EQ(unwritable.Status, 1);
+  EXPECT_EQ(unwritable.Err.rfind("skyhop-cli: cannot write '/nonexistent-folder/year.png': ", 0), 0u) << unwritable.Err;
+  EXPECT_EQ(unwritable.Out, "");
+}
+
+TEST(CliLocatorSunspotYear, MistakesAreNamed)
+{
+  struct TCase {
+    std::vector<std::string> Arguments;
+    int Status;
+    std::string ErrStart;
+  };
+  // The options' own syntax is usage (2); a number read as the window reads a field, and one
+  // the model cannot take, fail the run (1).
+  const TCase cases[] = {
+      {{"--source-locator", "JO01", "--source-lat", "1"}, 2,
+       "skyhop-cli: --source-locator and --source-lat both give that end's position; give only one\n"},
+      {{"--dest-lon", "5", "--dest-locator", "FN31"}, 2,
+       "skyhop-cli: --dest-locator and --dest-lon both give that end's position; give only one\n"},
+      {{"--sunspot", "100", "--flux", "75"}, 2,
+       "skyhop-cli: --sunspot and --flux both give the solar activity; give only one\n"},
+      {{"--source-locator", "SA"}, 2,
+       "skyhop-cli: --source-locator: 'SA' is not a locator: 'S' is not a field letter A-R; a locator is 2, 4, 6 "
+       "or 8 characters"},
+      {{"--dest-locator", "JO01a"}, 2, "skyhop-cli: --dest-locator: 'JO01a' has 5 characters; a locator is"},
+      {{"--dest-locator="}, 2, "skyhop-cli: --dest-locator: the locator is empty; a locator is"},
+      {{"--source-locator"}, 2, "skyhop-cli: --source-locator needs a value\n"},
+      {{"--year=1"}, 2, "skyhop-cli: --year takes no value\n"},
+      {{"--year-png", ""}, 2, "skyhop-cli: --year-png needs a file name\n"},
+      {{"--year", "--size", "900x420"}, 2, "skyhop-cli: --size goes with --png or --year-png\n"},
+      {{"--sunspot", "abc"}, 1, "skyhop-cli: --sunspot: 'abc' is not a valid floating point value.\n"},
+      {{"--sunspot", "1e400"}, 1, "skyhop-cli: --sunspot: Floating point overflow.\n"},
+      {{"--sunspot", "-550"}, 1,
+       "skyhop-cli: --sunspot: the sunspot number -550 is out of range: it must be above -550 (lower puts the "
+       "reflecting layer at or below the ground) and at most "},
+      {{"--sunspot", "-549,9"}, 1, "skyhop-cli: --sunspot: '-549,9' is not a valid floating point value.\n"},
+      {{"--year", "--source-lat", "90"}, 1, "skyhop-cli: The source latitude is a pole"},
+  };
+  for (const TCase& c : cases) {
+    const TRun run = RunCli(c.Arguments);
+    EXPECT_EQ(run.Status, c.Status) << testing::PrintToString(c.Arguments);
+    EXPECT_EQ(run.Err.rfind(c.ErrStart, 0), 0u) << run.Err;
+    if (c.Status == 2) {
+      EXPECT_NE(run.Err.find("\nusage: skyhop-cli"), std::string::npos) << run.Err;
+    }
+    EXPECT_EQ(run.Out, "");
+  }
+  // Just above the lowest workable number, a short path goes through.
+  EXPECT_EQ(RunCli({"--sunspot", "-549.9", "--dest-lat", "48", "--dest-lon", "122"}).Status, 0);
 }

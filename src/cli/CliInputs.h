@@ -1,0 +1,23 @@
+#pragma once
+// The six input texts of a run when some were given in other terms: an end as a locator, the
+// solar activity as a sunspot number. The model reads texts, so the numbers worked out here are
+// written as texts that read back as exactly those numbers.
+
+#include <string>
+
+#include "base/FormatSettings.h"
+#include "cli/CliOptions.h"
+#include "cli/CliReport.h"
+
+// Fills options.Inputs from the locators and the sunspot number, in the settings' number
+// format. False, with the message (which names the option), when the sunspot text does not
+// convert or is out of range.
+bool ResolveInputTexts(TCliOptions& options, const TFormatSettings& settings, std::string& failure);
+
+// After a run: the ends and the sunspot number as the model took them, and the flux as it read
+// the flux text.
+void TakeRunInputs(TCliResults& results, const std::string& fluxText);
+
+// Whether text fails to convert as RunCalculation converts that field. A run's failure names the
+// field (option, column) only then: later failures (the model's faults, a pole) belong to none.
+bool InputConversionFails(TInputField field, const std::string& text);

@@ -1,0 +1,38 @@
+#include "cli/CliLocale.h"
+
+#include <cstdlib>
+
+#include "cli/CliModules.h"
+
+std::optional<std::string> NumericLocaleName()
+{
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value)
+      return std::string(value);
+  }
+  return std::nullopt;
+}
+
+bool KnownLocaleSeparators(const std::optional<std::string>& name, TFormatSettings& settings)
+{
+  bool known = !name;  // no name: QLocale's C locale
+  if (name) {
+    const std::string base = name->substr(0, name->find_first_of(".@"));
+    known = base == "C" || base == "POSIX" || base == "en_US" || base == "en_GB";
+  }
+  if (known)
+    ApplyLocaleSeparators(settings, ".", ",");
+  return known;
+}
+
+bool ReadCliLocaleSeparators(TFormatSettings& settings, std::string& failure)
+{
+  if (KnownLocaleSeparators(NumericLocaleName(), settings))
+    return true;
+  const auto entry = LoadModuleEntryAs<TLocaleEntry>(LocaleModuleFile, LocaleEntryName, failure);
+  if (!entry)
+    return false;
+  entry(settings);
+  return true;
+}

@@ -1,0 +1,35 @@
+#include "cli/OffscreenGui.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <iostream>
+
+namespace {
+
+// Qt's warnings (no XDG_RUNTIME_DIR, a display it could not reach) are no concern of a user
+// who asked for a file; only its serious failures are shown.
+void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    std::cerr << "skyhop-cli: " << message.toStdString() << '\n';
+}
+
+// QGuiApplication keeps references to these for its whole life.
+int ArgumentCount = 1;
+char ProgramName[] = "skyhop-cli";
+char* Arguments[] = {ProgramName, nullptr};
+
+}  // namespace
+
+TOffscreenGui::TOffscreenGui()
+{
+  qInstallMessageHandler(KeepQtQuiet);
+  // A platform the user chose still gets offscreen as its fallback: without one that loads,
+  // Qt aborts the program (xcb with no DISPLAY, say).
+  const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+  qputenv("QT_QPA_PLATFORM", chosen.isEmpty() ? QByteArray("offscreen") : chosen + ";offscreen");
+  // Only the program's name: Qt must not take options such as -platform from the user's.
+  FApplication = std::make_unique<QGuiApplication>(ArgumentCount, Arguments);
+}
+
+TOffscreenGui::~TOffscreenGui() = default;

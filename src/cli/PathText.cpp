@@ -1,0 +1,35 @@
+#include "cli/PathText.h"
+
+#include <cmath>
+
+#include "base/NumberText.h"
+
+std::string ShortNumberText(double value, int decimals, const TFormatSettings& settings)
+{
+  TFormatSettings shown = settings;
+  if (shown.DecimalSeparator == '\0')
+    shown.DecimalSeparator = '.';
+  std::string text = NumberToText(value, 18, decimals, shown);
+  const std::string separator = SeparatorText(shown.DecimalSeparator);
+  // Not in an exponent form ("1.5E+20"), whose zeros are no decimals.
+  if (decimals > 0 && text.find(separator) != std::string::npos && text.find('E') == std::string::npos) {
+    while (text.back() == '0')
+      text.pop_back();
+    if (text.size() >= separator.size() &&
+        text.compare(text.size() - separator.size(), separator.size(), separator) == 0)
+      text.erase(text.size() - separator.size());
+  }
+  return text == "-0" ? "0" : text;
+}
+
+std::string PositionText(double latitude, double longitudeWest, const TFormatSettings& settings)
+{
+  const auto part = [&](double value, const char* positive, const char* negative) {
+    const std::string magnitude = ShortNumberText(std::fabs(value), 4, settings);
+    if (magnitude == "0")
+      return magnitude;
+    return magnitude + " " + (value > 0 ? positive : negative);
+  };
+  // No comma between them: it may be the decimal separator.
+  return part(latitude, "N", "S") + " " + part(longitudeWest, "W", "E");
+}

@@ -1,0 +1,14 @@
+#pragma once
+// How the command line shows a path's ends and numbers to people.
+
+#include <string>
+
+#include "base/FormatSettings.h"
+
+// The value to at most decimals places, trailing zeros dropped, grouped and with the settings'
+// separators ("16,300", "12.5"); "." stands in for a decimal separator that is empty.
+std::string ShortNumberText(double value, int decimals, const TFormatSettings& settings);
+
+// "47.5 N 122.2 W": degrees to at most four places; the longitude is west positive as given
+// to the model, so a negative one is east.
+std::string PositionText(double latitude, double longitudeWest, const TFormatSettings& settings);

@@ -1,0 +1,43 @@
+#include "cli/YearPng.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <new>
+#include <type_traits>
+
+#include "base/Exceptions.h"
+#include "cli/OffscreenGui.h"
+#include "cli/YearChart.h"
+#include "platform/RasterDevice.h"
+
+// skyhop-cli-png.so's entry point for the year picture.
+extern "C" [[gnu::visibility("default")]] TChartPngStatus SkyhopCliYearPng(const TMonthHours& muf,
+                                                                         const TYearCaptions& captions,
+                                                                         TPictureSize size,
+                                                                         const TFormatSettings& settings,
+                                                                         std::string& png, std::string& failure)
+{
+  FormatSettings = settings;
+  try {
+    TOffscreenGui gui;
+    TRasterDevice device(size.Width, size.Height);
+    if (device.Image().isNull())
+      return TChartPngStatus::NoMemoryForPicture;
+    DrawYearChart(device, size.Width, size.Height, muf, captions, settings);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!device.Image().save(&buffer, "PNG"))
+      return TChartPngStatus::NoMemoryForPicture;
+    png = bytes.toStdString();
+    return TChartPngStatus::Written;
+  } catch (const ESkyhopError& error) {
+    failure = error.Message();
+    return TChartPngStatus::ChartFailed;
+  } catch (const std::bad_alloc&) {
+    return TChartPngStatus::OutOfMemory;
+  }
+}
+
+static_assert(std::is_same_v<decltype(&SkyhopCliYearPng), TYearPngEntry>);
