@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build test run package bench clean
+.PHONY: all setup configure build test run package bench fuzz test-sanitize clean
 
 all: build
 
@@ -33,8 +33,18 @@ run:
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+# Benchmarks report ratios to baselines measured in the same run (bench/README.md).
 bench: build
-	$(BUILD)/bench/skyhop-bench
+	$(BUILD)/bench/skyhop-bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+	./bench/processes.sh $(BUILD)
+
+# Every fuzz target for FUZZ_SECONDS each (default 600); not part of make test.
+fuzz:
+	./scripts/fuzz.sh $(FUZZ_SECONDS)
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize/.
+test-sanitize: setup
+	./scripts/test-sanitize.sh
 
 clean:
 	rm -rf $(BUILD)

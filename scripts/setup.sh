@@ -12,6 +12,8 @@ packages=(
   xvfb xauth xdotool imagemagick
   # make package: dpkg-shlibdeps finds the libraries' packages, file tells it which files are ELF.
   dpkg-dev file
+  # make bench: whole-process timings.
+  hyperfine
 )
 
 missing=()
