@@ -265,7 +265,8 @@ TYearLayout LayOut(TKivCanvas& canvas, int width, int height, const TMonthHours&
         widest = std::max(widest, size.Width);
         tallest = std::max(tallest, size.Height);
       }
-    if (widest + scaled(4, 2) <= layout.CellWidth && tallest <= layout.CellHeight) {
+    // A value needs a little air on each side, or neighbouring cells read as one number.
+    if (widest + std::max(6, scaled(6, 4)) <= layout.CellWidth && tallest + 2 <= layout.CellHeight) {
       layout.CellFont = pixels;
       break;
     }
