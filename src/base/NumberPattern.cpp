@@ -324,7 +324,7 @@ std::string FormatSection(const TSection& section, TDecimal number, bool negativ
 }
 
 // Out of line so that its floating-point steps stay inside the caller's quiet scope.
-[[gnu::noipa]] std::string FormatQuietly(const std::string& pattern, double value,
+SKYHOP_OUT_OF_LINE std::string FormatQuietly(const std::string& pattern, double value,
                                          const TFormatSettings& settings)
 {
   if (std::isnan(value))

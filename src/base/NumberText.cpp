@@ -37,7 +37,7 @@ bool SkipBlanksAndSign(const std::string& text, std::size_t& i)
 // The real conversion proper; nothing when the text is not a number or leaves the extended
 // range. Kept out of line (and out of interprocedural analysis) so that all its arithmetic
 // runs inside the caller's floating-point scope.
-[[gnu::noipa]] std::optional<long double> ParseReal(const std::string& text,
+SKYHOP_OUT_OF_LINE std::optional<long double> ParseReal(const std::string& text,
                                                     const std::string& decimalSeparator)
 {
   const std::size_t length = text.size();
@@ -97,7 +97,7 @@ bool SkipBlanksAndSign(const std::string& text, std::size_t& i)
 
 // The 18 significant digits of a positive normal value and its decimal exponent E, so that
 // the value is 0.d1d2...d18 * 10^E.
-[[gnu::noipa]] std::string ExpandDigits(long double magnitude, int& exponent)
+SKYHOP_OUT_OF_LINE std::string ExpandDigits(long double magnitude, int& exponent)
 {
   int binaryExponent = 0;
   frexpl(magnitude, &binaryExponent);

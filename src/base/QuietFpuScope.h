@@ -6,6 +6,14 @@
 
 #include <cstdint>
 
+// For a function whose floating-point work must stay inside its caller's quiet scope: out of line
+// and, with g++, out of interprocedural analysis. Clang knows no noipa; noinline is its nearest.
+#if defined(__clang__)
+#define SKYHOP_OUT_OF_LINE [[gnu::noinline]]
+#else
+#define SKYHOP_OUT_OF_LINE [[gnu::noipa]]
+#endif
+
 class TQuietFpuScope {
 public:
   TQuietFpuScope();

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer (g++) in
+# build-sanitize/ and runs them under ctest. Any sanitizer report ends its test with a failure,
+# and any failed test makes this script exit non-zero.
+#
+#   scripts/test-sanitize.sh        BUILD_SANITIZE=/tmp/other picks another folder
+#
+# Qt's own libraries are not instrumented: their memory faults go unseen, their leaks do not.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${BUILD_SANITIZE:-build-sanitize}
+jobs=${JOBS:-$(nproc)}
+# g++ leaves float-cast-overflow out of "undefined"; an out-of-range conversion is ours to find.
+checks=address,undefined,float-cast-overflow
+flags="-fsanitize=$checks -fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow"
+
+./scripts/setup.sh
+
+# The benchmarks run no test; leaving them out saves building them twice.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKYHOP_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$flags" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=$checks" \
+  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=$checks"
+
+# Test discovery runs the test programs while building, so the options hold from here on.
+# halt_on_error and the exit codes make the first report end the program with a failure.
+# No strict_string_checks: it reads strndup's source up to a NUL, and libxkbcommon-x11 hands it
+# unterminated names (the window would stop inside Qt's xcb start-up).
+export ASAN_OPTIONS="halt_on_error=1:exitcode=86:detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=87"
+# Leak detection stays on. The one leak of Qt's own seen here is suppressed: on X11 its D-Bus
+# thread still holds a libdbus read buffer when the program ends.
+suppressions=$(cd "$build" && pwd)/lsan.supp
+echo 'leak:libdbus-1.so' >"$suppressions"
+export LSAN_OPTIONS="exitcode=88:suppressions=$suppressions:print_suppressions=0"
+
+cmake --build "$build" -j "$jobs"
+cd "$build"
+ctest --output-on-failure -j "$jobs"
