@@ -25,12 +25,15 @@ int PlainFractionPlaceholders(const std::string& pattern)
   int fraction = -1;
   bool placeholder = false;
   for (const char c : pattern) {
-    if (c == '.' && fraction < 0)
+    if (c == '.' && fraction < 0) {
       fraction = 0;
-    else if (c == '0' || c == '#')
-      placeholder = true, fraction += fraction >= 0;
-    else if (c != ',')
+    } else if (c == '0' || c == '#') {
+      placeholder = true;
+      if (fraction >= 0)
+        ++fraction;
+    } else if (c != ',') {
       return -1;
+    }
   }
   return placeholder ? std::max(fraction, 0) : -1;
 }

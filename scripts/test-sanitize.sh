@@ -12,8 +12,10 @@ cd "$(dirname "$0")/.."
 build=${BUILD_SANITIZE:-build-sanitize}
 jobs=${JOBS:-$(nproc)}
 # g++ leaves float-cast-overflow out of "undefined"; an out-of-range conversion is ours to find.
+# The instrumentation misleads -Wmaybe-uninitialized (std::regex); the normal build keeps it.
 checks=address,undefined,float-cast-overflow
 flags="-fsanitize=$checks -fno-omit-frame-pointer -fno-sanitize-recover=undefined,float-cast-overflow"
+flags+=" -Wno-maybe-uninitialized"
 
 ./scripts/setup.sh
 

@@ -84,6 +84,10 @@ TEST(TextToReal, TooManyFractionDigitsGiveZero)
   // A decimal exponent of -5120 or below is taken as 0 whatever the digits.
   EXPECT_EQ(TextToReal("0." + std::string(5119, '0') + "9", FullStop), 0.0L);
   EXPECT_GT(TextToReal("0." + std::string(4940, '0') + "9", FullStop), 0.0L);
+  // Significant fraction digits count too, though the value itself (about 3e-4890) is in range.
+  const std::string digits = "3." + std::string(230, '3');
+  EXPECT_EQ(TextToReal(digits + "e-4890", FullStop), 0.0L);
+  EXPECT_GT(TextToReal(digits + "e-4889", FullStop), 0.0L);
 }
 
 TEST(TextToReal, RejectsWithTheWholeText)
