@@ -1,7 +1,5 @@
 #include "cli/ChartPng.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QImage>
 #include <new>
 #include <type_traits>
@@ -23,13 +21,7 @@ std::optional<std::string> ChartPng(const THourValues& muf, const THourValues& l
   if (device.Image().isNull())
     return std::nullopt;
   main.Chart.Paint(device);
-
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  if (!device.Image().save(&buffer, "PNG"))
-    return std::nullopt;
-  return png.toStdString();
+  return EncodePng(device.Image());
 }
 
 // skyhop-cli-png.so's entry point (see CliModules.h).

@@ -1,6 +1,8 @@
 #include "cli/OffscreenGui.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
 #include <QGuiApplication>
 #include <iostream>
 
@@ -33,3 +35,13 @@ TOffscreenGui::TOffscreenGui()
 }
 
 TOffscreenGui::~TOffscreenGui() = default;
+
+std::optional<std::string> EncodePng(const QImage& image)
+{
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG"))
+    return std::nullopt;
+  return png.toStdString();
+}

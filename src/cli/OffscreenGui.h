@@ -3,8 +3,11 @@
 // ever required, and with Qt's chatter kept off standard error. Lives as long as the object.
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class QGuiApplication;
+class QImage;
 
 class TOffscreenGui {
 public:
@@ -16,3 +19,6 @@ public:
 private:
   std::unique_ptr<QGuiApplication> FApplication;
 };
+
+// The image as PNG file contents; none when it cannot be encoded (no memory).
+std::optional<std::string> EncodePng(const QImage& image);

@@ -1,9 +1,9 @@
 #include "cli/YearPng.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QImage>
 #include <new>
+#include <optional>
+#include <utility>
 #include <type_traits>
 
 #include "base/Exceptions.h"
@@ -25,12 +25,10 @@ extern "C" [[gnu::visibility("default")]] TChartPngStatus SkyhopCliYearPng(const
     if (device.Image().isNull())
       return TChartPngStatus::NoMemoryForPicture;
     DrawYearChart(device, size.Width, size.Height, muf, captions, settings);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!device.Image().save(&buffer, "PNG"))
+    std::optional<std::string> picture = EncodePng(device.Image());
+    if (!picture)
       return TChartPngStatus::NoMemoryForPicture;
-    png = bytes.toStdString();
+    png = std::move(*picture);
     return TChartPngStatus::Written;
   } catch (const ESkyhopError& error) {
     failure = error.Message();

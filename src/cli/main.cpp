@@ -78,6 +78,26 @@ private:
 
 void Complain(const std::string& message) { std::cerr << "skyhop-cli: " << ForStandardError(message) << '\n'; }
 
+// A picture module's answer: the PNG written to path, or the failure told; 0 when written.
+int WritePicture(TChartPngStatus status, const std::string& png, const std::string& failure, TPictureSize size,
+                 const std::string& path)
+{
+  switch (status) {
+  case TChartPngStatus::Written: break;
+  case TChartPngStatus::NoMemoryForPicture:
+    Complain("not enough memory for a " + std::to_string(size.Width) + "x" + std::to_string(size.Height) +
+             " picture");
+    return 1;
+  case TChartPngStatus::ChartFailed: throw ESkyhopError(failure);
+  case TChartPngStatus::OutOfMemory: throw std::bad_alloc();
+  }
+  if (const int error = ReplaceFileContents(path, png)) {
+    Complain("cannot write '" + path + "': " + std::strerror(error));
+    return 1;
+  }
+  return 0;
+}
+
 std::string RunFailureMessage(const ESkyhopError& failure, const TCliView& view)
 {
   const std::string shown = FailureText(failure.Message());
@@ -132,20 +152,9 @@ int MakeYear(const TCliOptions& options, const TCliView& view, const TCliResults
     return 1;
   }
   std::string png;
-  switch (yearPng(table.Muf, YearCaptions(path, FormatSettings), size, FormatSettings, png, failure)) {
-  case TChartPngStatus::Written: break;
-  case TChartPngStatus::NoMemoryForPicture:
-    Complain("not enough memory for a " + std::to_string(size.Width) + "x" + std::to_string(size.Height) +
-             " picture");
-    return 1;
-  case TChartPngStatus::ChartFailed: throw ESkyhopError(failure);
-  case TChartPngStatus::OutOfMemory: throw std::bad_alloc();
-  }
-  if (const int error = ReplaceFileContents(*options.YearPngPath, png)) {
-    Complain("cannot write '" + *options.YearPngPath + "': " + std::strerror(error));
-    return 1;
-  }
-  return 0;
+  const TChartPngStatus status =
+      yearPng(table.Muf, YearCaptions(path, FormatSettings), size, FormatSettings, png, failure);
+  return WritePicture(status, png, failure, size, *options.YearPngPath);
 }
 
 int Run(const TCliOptions& given)
@@ -181,19 +190,10 @@ int Run(const TCliOptions& given)
       return 1;
     }
     std::string png;
-    switch (chartPng(view.Results.Muf, view.Results.Luf, size, FormatSettings, png, failure)) {
-    case TChartPngStatus::Written: break;
-    case TChartPngStatus::NoMemoryForPicture:
-      Complain("not enough memory for a " + std::to_string(size.Width) + "x" + std::to_string(size.Height) +
-               " picture");
-      return 1;
-    case TChartPngStatus::ChartFailed: throw ESkyhopError(failure);
-    case TChartPngStatus::OutOfMemory: throw std::bad_alloc();
-    }
-    if (const int error = ReplaceFileContents(*options.PngPath, png)) {
-      Complain("cannot write '" + *options.PngPath + "': " + std::strerror(error));
-      return 1;
-    }
+    const TChartPngStatus status =
+        chartPng(view.Results.Muf, view.Results.Luf, size, FormatSettings, png, failure);
+    if (const int result = WritePicture(status, png, failure, size, *options.PngPath))
+      return result;
   }
 
   view.Results.DistanceKm = Model.PathDistance;

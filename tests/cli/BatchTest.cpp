@@ -25,23 +25,9 @@
 #include "cli/BatchProgress.h"
 #include "cli/Maidenhead.h"
 
-extern char** environ;
+#include "CliProcess.h"
 
 namespace {
-
-struct TRun {
-  int Status = -1;
-  std::string Out;
-  std::string Err;
-};
-
-std::string ReadFile(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // CTest runs the cases of this file in parallel processes: names of their own for each.
 std::string TempPath(const std::string& name)
@@ -88,21 +74,10 @@ TRun Spawn(const std::vector<std::string>& arguments, const std::vector<std::str
   else
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-  std::vector<std::string> argvText = {SKYHOP_CLI_PATH};
-  argvText.insert(argvText.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (auto& a : argvText)
-    argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> envText = environment;
-  std::vector<char*> envp;
-  for (auto& e : envText)
-    envp.push_back(e.data());
-  envp.push_back(nullptr);
 
   TRun run;
   pid_t pid = 0;
-  const bool started = posix_spawn(&pid, SKYHOP_CLI_PATH, &actions, nullptr, argv.data(), envp.data()) == 0;
+  const bool started = StartCli(arguments, environment, actions, pid);
   posix_spawn_file_actions_destroy(&actions);
   if (pipeEnds[0] >= 0) {
     close(pipeEnds[0]);

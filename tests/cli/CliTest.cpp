@@ -24,23 +24,9 @@
 
 #include "cli/TerminalText.h"
 
-extern char** environ;
+#include "CliProcess.h"
 
 namespace {
-
-struct TRun {
-  int Status = -1;
-  std::string Out;
-  std::string Err;
-};
-
-std::string ReadFile(const std::string& path)
-{
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Where the program's standard output goes.
 enum class TStdout { File, DevFull, Closed };
@@ -56,20 +42,9 @@ std::string TempPath(const std::string& name)
 int Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
           const posix_spawn_file_actions_t& actions)
 {
-  std::vector<std::string> argvText = {SKYHOP_CLI_PATH};
-  argvText.insert(argvText.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (auto& a : argvText)
-    argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::vector<std::string> envText = environment;
-  std::vector<char*> envp;
-  for (auto& e : envText)
-    envp.push_back(e.data());
-  envp.push_back(nullptr);
 
   pid_t pid = 0;
-  if (posix_spawn(&pid, SKYHOP_CLI_PATH, &actions, nullptr, argv.data(), envp.data()) != 0)
+  if (!StartCli(arguments, environment, actions, pid))
     return -1;
   int status = 0;
   waitpid(pid, &status, 0);

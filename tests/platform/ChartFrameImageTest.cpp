@@ -32,17 +32,22 @@ TColor At(const QImage& image, int x, int y)
   return RGBColor(qRed(p), qGreen(p), qBlue(p));
 }
 
-}  // namespace
-
-TEST(ChartFrameImage, SampleChartShowsFrameAxesAndGrid)
+// The window's chart with the curves of one run of the sample path.
+void PlotSampleRun(TMainChart& main)
 {
   TSampleView view;
   Main = &view;
   RunCalculation();
   Main = nullptr;
-
-  TMainChart main;
   PlotHourCurves(main, view.Muf, view.Luf);
+}
+
+}  // namespace
+
+TEST(ChartFrameImage, SampleChartShowsFrameAxesAndGrid)
+{
+  TMainChart main;
+  PlotSampleRun(main);
   TRasterDevice device(MainChartWidth, MainChartHeight);
   main.Chart.Paint(device);
   const QImage& image = device.Image();
@@ -80,13 +85,8 @@ TEST(ChartFrameImage, SampleChartShowsFrameAxesAndGrid)
 // of the first frame of a new device.
 TEST(ChartFrameImage, RedrawnFrameMatchesFirstFrame)
 {
-  TSampleView view;
-  Main = &view;
-  RunCalculation();
-  Main = nullptr;
-
   TMainChart main;
-  PlotHourCurves(main, view.Muf, view.Luf);
+  PlotSampleRun(main);
   const TRect frame{0, 0, MainChartWidth, MainChartHeight};
   TRasterDevice first(MainChartWidth, MainChartHeight);
   main.Chart.Draw(first, frame);
