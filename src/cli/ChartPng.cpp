@@ -31,18 +31,7 @@ extern "C" [[gnu::visibility("default")]] TChartPngStatus SkyhopCliChartPng(cons
                                                                           std::string& png, std::string& failure)
 {
   FormatSettings = settings;
-  try {
-    std::optional<std::string> picture = ChartPng(muf, luf, size);
-    if (!picture)
-      return TChartPngStatus::NoMemoryForPicture;
-    png = std::move(*picture);
-    return TChartPngStatus::Written;
-  } catch (const ESkyhopError& error) {
-    failure = error.Message();
-    return TChartPngStatus::ChartFailed;
-  } catch (const std::bad_alloc&) {
-    return TChartPngStatus::OutOfMemory;
-  }
+  return AnswerPicture([&] { return ChartPng(muf, luf, size); }, png, failure);
 }
 
 static_assert(std::is_same_v<decltype(&SkyhopCliChartPng), TChartPngEntry>);

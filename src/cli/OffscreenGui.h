@@ -3,8 +3,12 @@
 // ever required, and with Qt's chatter kept off standard error. Lives as long as the object.
 
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
+
+#include "base/Exceptions.h"
+#include "cli/CliModules.h"
 
 class QGuiApplication;
 class QImage;
@@ -22,3 +26,22 @@ private:
 
 // The image as PNG file contents; none when it cannot be encoded (no memory).
 std::optional<std::string> EncodePng(const QImage& image);
+
+// A picture module's answer for the picture that draw makes (its PNG, or none when there is no
+// memory for it): the module's failures become statuses, as nothing may be thrown across dlopen.
+template <class TDraw>
+TChartPngStatus AnswerPicture(TDraw draw, std::string& png, std::string& failure)
+{
+  try {
+    std::optional<std::string> picture = draw();
+    if (!picture)
+      return TChartPngStatus::NoMemoryForPicture;
+    png = std::move(*picture);
+    return TChartPngStatus::Written;
+  } catch (const ESkyhopError& error) {
+    failure = error.Message();
+    return TChartPngStatus::ChartFailed;
+  } catch (const std::bad_alloc&) {
+    return TChartPngStatus::OutOfMemory;
+  }
+}

@@ -19,23 +19,16 @@ extern "C" [[gnu::visibility("default")]] TChartPngStatus SkyhopCliYearPng(const
                                                                          std::string& png, std::string& failure)
 {
   FormatSettings = settings;
-  try {
-    TOffscreenGui gui;
-    TRasterDevice device(size.Width, size.Height);
-    if (device.Image().isNull())
-      return TChartPngStatus::NoMemoryForPicture;
-    DrawYearChart(device, size.Width, size.Height, muf, captions, settings);
-    std::optional<std::string> picture = EncodePng(device.Image());
-    if (!picture)
-      return TChartPngStatus::NoMemoryForPicture;
-    png = std::move(*picture);
-    return TChartPngStatus::Written;
-  } catch (const ESkyhopError& error) {
-    failure = error.Message();
-    return TChartPngStatus::ChartFailed;
-  } catch (const std::bad_alloc&) {
-    return TChartPngStatus::OutOfMemory;
-  }
+  return AnswerPicture(
+      [&]() -> std::optional<std::string> {
+        const TOffscreenGui gui;
+        TRasterDevice device(size.Width, size.Height);
+        if (device.Image().isNull())
+          return std::nullopt;
+        DrawYearChart(device, size.Width, size.Height, muf, captions, settings);
+        return EncodePng(device.Image());
+      },
+      png, failure);
 }
 
 static_assert(std::is_same_v<decltype(&SkyhopCliYearPng), TYearPngEntry>);
