@@ -28,10 +28,15 @@ double ValueOf(std::int64_t key)
   return std::bit_cast<double>(key >= 0 ? key : std::numeric_limits<std::int64_t>::min() - key);
 }
 
+// Keys of values of opposite sign lie more than the int64 range apart: span them unsigned.
+std::uint64_t KeySpan(std::int64_t low, std::int64_t high)
+{
+  return static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
+}
+
 std::int64_t MiddleKey(std::int64_t low, std::int64_t high)
 {
-  const std::uint64_t span = static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low);
-  return low + static_cast<std::int64_t>(span / 2);
+  return low + static_cast<std::int64_t>(KeySpan(low, high) / 2);
 }
 
 bool Overflows(double flux)
@@ -50,7 +55,7 @@ double LargestFlux()
   static const double largest = [] {
     std::int64_t fits = KeyOf(67);
     std::int64_t overflows = KeyOf(std::numeric_limits<double>::max());
-    while (overflows - fits > 1) {
+    while (KeySpan(fits, overflows) > 1) {
       const std::int64_t middle = MiddleKey(fits, overflows);
       (Overflows(ValueOf(middle)) ? overflows : fits) = middle;
     }
@@ -81,7 +86,7 @@ bool FluxForSunspot(double sunspot, double& flux, std::string& error)
   // for -550 lies near -114, so -1000 starts below every workable number.
   std::int64_t low = KeyOf(-1000);
   std::int64_t high = KeyOf(highestFlux);
-  while (high - low > 1) {
+  while (KeySpan(low, high) > 1) {
     const std::int64_t middle = MiddleKey(low, high);
     (FluxToSunspotNumber(ValueOf(middle)) < sunspot ? low : high) = middle;
   }

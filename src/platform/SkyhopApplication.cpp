@@ -19,16 +19,14 @@ TSkyhopApplication::TSkyhopApplication(int& argc, char** argv) : QApplication(ar
 }
 
 bool TSkyhopApplication::notify(QObject* receiver, QEvent* event) {
-  try {
+  bool handled = true;  // stays so when the handler failed
+  // The last resort: handlers catch their own failures (see RunShowingFailure).
+  RunShowingFailure([&] {
     if (receiver == this && event->type() == QEvent::LocaleChange)
       ReadLocaleSeparators(FormatSettings);
-    return QApplication::notify(receiver, event);
-  } catch (const ESkyhopError& failure) {
-    ShowCaughtFailure(failure.Message());
-  } catch (const std::exception& failure) {
-    ShowCaughtFailure(failure.what());
-  }
-  return true;
+    handled = QApplication::notify(receiver, event);
+  });
+  return handled;
 }
 
 void TSkyhopApplication::ShowCaughtFailure(const std::string& message) {
@@ -44,5 +42,26 @@ void TSkyhopApplication::ShowCaughtFailure(const std::string& message) {
     // Nothing may leave notify into Qt's loop: a failure in here (no memory for the box, or one
     // from OnFailureShown) is dropped too.
     FShowingFailure = false;
+  }
+}
+
+namespace {
+
+void ShowHandlerFailure(const std::string& message) {
+  if (auto* application = dynamic_cast<TSkyhopApplication*>(QCoreApplication::instance()))
+    application->ShowCaughtFailure(message);
+  else
+    ShowFailure(QApplication::activeWindow(), message);
+}
+
+}  // namespace
+
+void RunShowingFailure(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const ESkyhopError& failure) {
+    ShowHandlerFailure(failure.Message());
+  } catch (const std::exception& failure) {
+    ShowHandlerFailure(failure.what());
   }
 }

@@ -22,8 +22,15 @@ public:
   // Called after a failure box was closed (for the window's key handling); may be empty.
   std::function<void()> OnFailureShown;
 
-private:
+  // Shows a failure as notify does, one box at a time.
   void ShowCaughtFailure(const std::string& message);
+
+private:
 
   bool FShowingFailure = false;
 };
+
+// Runs an event handler's command and shows a failure it throws (ESkyhopError, or any
+// std::exception) as notify does. Handlers call it themselves: a failure left to unwind through
+// Qt's event code leaks what that code holds. Works under a plain QApplication too.
+void RunShowingFailure(const std::function<void()>& command);

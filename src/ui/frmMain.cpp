@@ -15,6 +15,7 @@
 #include "chart/MainChart.h"
 #include "model/SampleInputs.h"
 #include "model/dAvedEzuz.h"
+#include "platform/SkyhopApplication.h"
 #include "platform/SystemPalette.h"
 #include "ui/ChartView.h"
 #include "ui/FormFont.h"
@@ -168,7 +169,7 @@ void TMain::FormKeyUp(QObject* sender, int& key, Qt::KeyboardModifiers)
 void TMain::btnCalculateClick(QObject*)
 {
   Main = this;
-  RunCalculation();
+  RunShowingFailure(RunCalculation);
 }
 
 void TMain::btnCloseClick(QObject*) { close(); }

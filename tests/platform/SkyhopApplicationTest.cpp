@@ -108,6 +108,27 @@ TEST(SkyhopApplication, ShowsAFailureFromAnEventHandlerAndGoesOn) {
   }
 }
 
+// A handler catches its own failure (one that unwinds through Qt's event code leaks), shows it
+// as the application does, and carries on.
+TEST(SkyhopApplication, AHandlerShowsItsOwnFailureAndGoesOn) {
+  QWidget window;
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  TFailureShownCounter shown;
+  TModalBoxCloser closer;
+  EXPECT_NO_THROW(RunShowingFailure([] { throw EConvertError::InvalidFloat("y"); }));
+  ASSERT_EQ(closer.Boxes().size(), 1u);
+  EXPECT_EQ(closer.Boxes()[0].Text, "'y' is not a valid floating point value.");
+  EXPECT_EQ(closer.Boxes()[0].Owner, &window);
+  EXPECT_EQ(shown.Calls, 1);
+
+  bool ran = false;
+  RunShowingFailure([&] { ran = true; });
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(closer.Boxes().size(), 1u);
+}
+
 // The box's own loop delivers events too: a window that fails again behind the box (a repaint,
 // say) must not open boxes without end.
 TEST(SkyhopApplication, DropsAFailureWhileAFailureBoxIsOpen) {
