@@ -83,15 +83,13 @@ public:
 void BM_ModelOnBatchPaths(benchmark::State& state)
 {
   TPathView view;
-  TMainView* const previous = Main;
-  Main = &view;
+  const TMainViewScope scope(view);
   for (auto _ : state) {
     for (const TPath& path : Paths()) {
       view.Path = &path;
       RunCalculation();
     }
   }
-  Main = previous;
   state.SetItemsProcessed(state.iterations() * PathCount);
 }
 BENCHMARK(BM_ModelOnBatchPaths)->Unit(benchmark::kMillisecond);

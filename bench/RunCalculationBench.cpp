@@ -14,14 +14,12 @@ namespace {
 void BM_RunCalculation(benchmark::State& state)
 {
   TSampleView view;
-  TMainView* const previous = Main;
-  Main = &view;
+  const TMainViewScope scope(view);
   for (auto _ : state) {
     RunCalculation();
     benchmark::DoNotOptimize(view.Muf.data());
     benchmark::DoNotOptimize(view.Texts[0].data());
   }
-  Main = previous;
 }
 BENCHMARK(BM_RunCalculation);
 

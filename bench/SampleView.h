@@ -28,9 +28,7 @@ public:
 inline TSampleView SampleRun()
 {
   TSampleView view;
-  TMainView* const previous = Main;
-  Main = &view;
+  const TMainViewScope scope(view);
   RunCalculation();
-  Main = previous;
   return view;
 }

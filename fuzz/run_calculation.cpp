@@ -66,8 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FormatSettings.DecimalSeparator = lines[6][0];
   if (lines[6].size() > 1)
     FormatSettings.ThousandSeparator = lines[6][1];
-  Main = &view;
-
+  const TMainViewScope scope(view);
   try {
     RunCalculation();
     if (view.Plots != 1 || view.ResultTexts != 4 || !view.FiniteCurves)
@@ -76,6 +75,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (view.Plots != 0)
       __builtin_trap();
   }
-  Main = nullptr;
   return 0;
 }

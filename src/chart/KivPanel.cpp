@@ -2,53 +2,23 @@
 
 #include "base/Exceptions.h"
 #include "chart/Picture.h"
+#include "chart/PixelDevice.h"
 #include "chart/PropertyChange.h"
 
 namespace {
 
-// Where the canvas points before the first frame: it paints and measures nothing.
-class TNoDevice : public TDrawingDevice {
+// Where the canvas points before the first frame: a device without pixels, so it paints and
+// measures nothing.
+class TNoDevice : public TPixelDevice {
 public:
-  void SetPen(const TDevicePen& pen) override { FPen = pen; }
-  void SetBrush(const TDeviceBrush& brush) override { FBrush = brush; }
-  void SetFont(const TDeviceFont& font) override { FFont = font; }
-  TDevicePen Pen() const override { return FPen; }
-  TDeviceBrush Brush() const override { return FBrush; }
-  TDeviceFont Font() const override { return FFont; }
-  void SetTextColor(TColor color) override { FTextColor = color; }
-  TColor TextColor() const override { return FTextColor; }
-  void SetBackColor(TColor color) override { FBackColor = color; }
-  TColor BackColor() const override { return FBackColor; }
-  void SetBackMode(TBackMode mode) override { FBackMode = mode; }
-  TBackMode BackMode() const override { return FBackMode; }
-  void SetTextAlign(unsigned flags) override { FAlign = flags; }
-  unsigned TextAlignment() const override { return FAlign; }
-  void MoveTo(int x, int y) override { FPosition = {x, y}; }
-  void LineTo(int x, int y) override { FPosition = {x, y}; }
-  TPoint PenPosition() const override { return FPosition; }
-  void Polyline(const std::vector<TPoint>&) override {}
-  void Polygon(const std::vector<TPoint>&) override {}
-  void Rectangle(int, int, int, int) override {}
-  void FillRect(const TRect&) override {}
-  void SetPixel(int, int, TColor) override {}
-  void StretchDraw(const TRect&, const TPicture&) override {}
+  TNoDevice() = default;
   void TextOut(int, int, const std::string&) override {}
   TSize TextExtent(const std::string&) override { return {}; }
-  void SetClipRect(const TRect&) override {}
-  void ClearClip() override {}
-  int PixelsPerInch() const override { return 96; }
   std::unique_ptr<TOffscreenBitmap> CreateBitmap(int, int, bool) override { return nullptr; }
-  void CopyBitmap(const TOffscreenBitmap&, int, int) override {}
 
-private:
-  TDevicePen FPen;
-  TDeviceBrush FBrush;
-  TDeviceFont FFont;
-  TColor FTextColor = clBlack;
-  TColor FBackColor = clWhite;
-  TBackMode FBackMode = TBackMode::Opaque;
-  unsigned FAlign = 0;
-  TPoint FPosition;
+protected:
+  TPixelBuffer PixelsForWriting() override { return {}; }
+  TPixelBuffer PixelsForReading() const override { return {}; }
 };
 
 }  // namespace

@@ -40,18 +40,6 @@ public:
   TCliResults Results;
 };
 
-// Restores the thread's Main when the row is done, however it ends.
-class TMainViewScope {
-public:
-  explicit TMainViewScope(TMainView* view) : FPrevious(Main) { Main = view; }
-  ~TMainViewScope() { Main = FPrevious; }
-  TMainViewScope(const TMainViewScope&) = delete;
-  TMainViewScope& operator=(const TMainViewScope&) = delete;
-
-private:
-  TMainView* FPrevious;
-};
-
 struct TRowFailure {
   std::string Message;
   std::optional<TBatchColumn> Column;
@@ -200,7 +188,7 @@ bool TBatchRowRunner::Run(const TCsvRecord& record, std::uint64_t number, std::s
   TBatchView view;
   std::optional<TRowFailure> failure = TakeTexts(FColumns, record, view.Texts);
   if (!failure) {
-    const TMainViewScope scope(&view);
+    const TMainViewScope scope(view);
     try {
       RunCalculation();
       CompleteResults(view.Results, view.Texts[static_cast<int>(TInputField::Flux)]);

@@ -33,18 +33,6 @@ private:
   std::array<std::string, 6> FTexts;
 };
 
-// Main points at the year's view for the runs, at what it was before afterwards.
-class TMainViewScope {
-public:
-  explicit TMainViewScope(TMainView& view) : FSaved(Main) { Main = &view; }
-  ~TMainViewScope() { Main = FSaved; }
-  TMainViewScope(const TMainViewScope&) = delete;
-  TMainViewScope& operator=(const TMainViewScope&) = delete;
-
-private:
-  TMainView* FSaved;
-};
-
 void WriteTextBlock(std::ostream& out, const char* title, const TMonthHours& values, const TFormatSettings& settings)
 {
   out << '\n' << title << ", MHz, by month and UTC hour\n" << "UTC ";

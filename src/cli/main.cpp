@@ -171,15 +171,13 @@ int Run(const TCliOptions& given)
     return 1;
   }
   TCliView view(options);
-  Main = &view;
   try {
+    const TMainViewScope scope(view);
     RunCalculation();
   } catch (const ESkyhopError& failure) {
-    Main = nullptr;
     Complain(RunFailureMessage(failure, view));
     return 1;
   }
-  Main = nullptr;
   TakeRunInputs(view.Results, view.Text(TInputField::Flux));
 
   if (options.PngPath) {

@@ -23,3 +23,15 @@ public:
 
 // The one main window, set when it is created; a thread that runs the model sets its own.
 extern thread_local constinit TMainView* Main;
+
+// Points this thread's Main at a view, and back at the one before when it ends, however it ends.
+class TMainViewScope {
+public:
+  explicit TMainViewScope(TMainView& view) : FPrevious(Main) { Main = &view; }
+  ~TMainViewScope() { Main = FPrevious; }
+  TMainViewScope(const TMainViewScope&) = delete;
+  TMainViewScope& operator=(const TMainViewScope&) = delete;
+
+private:
+  TMainView* FPrevious;
+};

@@ -73,21 +73,16 @@ public:
 class TViewScope {
 public:
   TViewScope(TMainView& view, char decimal = '.', char thousands = ',')
-      : FOldMain(Main), FOldSettings(FormatSettings)
+      : FMain(view), FOldSettings(FormatSettings)
   {
-    Main = &view;
     FormatSettings.DecimalSeparator = decimal;
     FormatSettings.ThousandSeparator = thousands;
   }
-  ~TViewScope()
-  {
-    Main = FOldMain;
-    FormatSettings = FOldSettings;
-  }
+  ~TViewScope() { FormatSettings = FOldSettings; }
   TViewScope(const TViewScope&) = delete;
   TViewScope& operator=(const TViewScope&) = delete;
 
 private:
-  TMainView* FOldMain;
+  TMainViewScope FMain;
   TFormatSettings FOldSettings;
 };

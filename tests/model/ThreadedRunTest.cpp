@@ -23,10 +23,8 @@ struct TOutcome {
 TOutcome RunOnce(const TInputs& in)
 {
   TFakeMainView view(in[0], in[1], in[2], in[3], in[4], in[5]);
-  TMainView* const previous = Main;
-  Main = &view;
+  const TMainViewScope scope(view);
   RunCalculation();
-  Main = previous;
   return {view.Plots.at(0).first, view.Plots.at(0).second, view.Results, Model.PathDistance,
           Model.AzimuthFromDest,  Model.AzimuthFromSource,   Model.HopCount};
 }

@@ -36,9 +36,10 @@ TColor At(const QImage& image, int x, int y)
 void PlotSampleRun(TMainChart& main)
 {
   TSampleView view;
-  Main = &view;
-  RunCalculation();
-  Main = nullptr;
+  {
+    const TMainViewScope scope(view);
+    RunCalculation();
+  }
   PlotHourCurves(main, view.Muf, view.Luf);
 }
 
