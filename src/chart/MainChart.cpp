@@ -1,5 +1,7 @@
 #include "chart/MainChart.h"
 
+#include "model/HourValues.h"
+
 TMainChart::TMainChart() { ConfigureMainChart(Chart, Series2, Series1); }
 
 namespace {
@@ -76,8 +78,8 @@ void PlotHourCurves(TMainChart& chart, const std::array<double, 25>& muf, const 
 {
   chart.Series1.ClearPoints();
   chart.Series2.ClearPoints();
-  for (int k = 0; k < 25; ++k) {
-    chart.Series1.AddPoint(k, muf[k], "", clDefault);
-    chart.Series2.AddPoint(k, luf[k], "", clDefault);
+  for (int hour = 0; hour <= 24; ++hour) {
+    chart.Series1.AddPoint(hour, AtUtcHour(muf, hour), "", clDefault);
+    chart.Series2.AddPoint(hour, AtUtcHour(luf, hour), "", clDefault);
   }
 }

@@ -24,5 +24,6 @@ struct TMainChart {
 
 void ConfigureMainChart(TChart& chart, TLineSeries& series2, TLineSeries& series1);
 
-// Both series emptied, then point k at x = k for k = 0 to 24, in the series' own colour.
+// Both series emptied, then UTC hour h at x = h for h = 0 to 24 (muf and luf as the model keeps
+// them, index k for hour k + 1), in the series' own colour.
 void PlotHourCurves(TMainChart& chart, const std::array<double, 25>& muf, const std::array<double, 25>& luf);

@@ -9,8 +9,8 @@
 #include "base/NumberText.h"
 #include "cli/CliInputs.h"
 #include "cli/CliReport.h"
-#include "cli/ExactNumberText.h"
-#include "cli/Maidenhead.h"
+#include "base/ExactNumberText.h"
+#include "operating/Maidenhead.h"
 #include "model/CheckedMath.h"
 #include "model/MainView.h"
 #include "model/dAvedEzuz.h"
@@ -37,7 +37,7 @@ public:
   std::array<std::string, 6> Texts;
   // RunCalculation fetches each field just before converting it.
   mutable std::optional<TInputField> LastFetched;
-  TCliResults Results;
+  TPathResults Results;
 };
 
 struct TRowFailure {
@@ -102,7 +102,7 @@ std::optional<TRowFailure> TakeTexts(const TBatchColumns& columns, const TCsvRec
   return std::nullopt;
 }
 
-void CompleteResults(TCliResults& results, const std::string& fluxText)
+void CompleteResults(TPathResults& results, const std::string& fluxText)
 {
   results.DistanceKm = Model.PathDistance;
   results.AzimuthFromDest = Model.AzimuthFromDest;
@@ -131,7 +131,7 @@ void AppendCsvHours(std::string& out, const THourValues& values)
 }
 
 void AppendCsvLine(std::string& out, const std::string* id, const std::optional<TRowFailure>& failure,
-                   const TCliResults& r)
+                   const TPathResults& r)
 {
   out += id ? CsvField(*id) : "";
   if (failure) {
@@ -148,7 +148,7 @@ void AppendCsvLine(std::string& out, const std::string* id, const std::optional<
 }
 
 void AppendJsonLine(std::string& out, std::uint64_t number, const std::string* id,
-                    const std::optional<TRowFailure>& failure, const TCliResults& r)
+                    const std::optional<TRowFailure>& failure, const TPathResults& r)
 {
   out += "{\"row\":" + std::to_string(number);
   if (id)

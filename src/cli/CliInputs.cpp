@@ -2,8 +2,8 @@
 
 #include "base/Exceptions.h"
 #include "base/NumberText.h"
-#include "cli/ExactNumberText.h"
-#include "cli/Sunspot.h"
+#include "base/ExactNumberText.h"
+#include "operating/Sunspot.h"
 #include "model/CheckedMath.h"
 #include "model/dAvedEzuz.h"
 
@@ -55,7 +55,7 @@ bool ResolveInputTexts(TCliOptions& options, const TFormatSettings& settings, st
   return true;
 }
 
-void TakeRunInputs(TCliResults& results, const std::string& fluxText)
+void TakeRunInputs(TPathResults& results, const std::string& fluxText)
 {
   results.DestLat = Model.DestLat;
   results.DestLon = Model.DestLon;

@@ -16,7 +16,7 @@ bool ResolveInputTexts(TCliOptions& options, const TFormatSettings& settings, st
 
 // After a run: the ends and the sunspot number as the model took them, and the flux as it read
 // the flux text.
-void TakeRunInputs(TCliResults& results, const std::string& fluxText);
+void TakeRunInputs(TPathResults& results, const std::string& fluxText);
 
 // Whether text fails to convert as RunCalculation converts that field. A run's failure names the
 // field (option, column) only then: later failures (the model's faults, a pole) belong to none.

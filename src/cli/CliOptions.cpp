@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "cli/Maidenhead.h"
+#include "operating/Maidenhead.h"
 
 const char* const CliUsage =
     "usage: skyhop-cli [--dest-lat TEXT] [--dest-lon TEXT] [--source-lat TEXT]\n"

@@ -6,8 +6,8 @@
 #include <iomanip>
 
 #include "base/NumberText.h"
-#include "cli/Maidenhead.h"
-#include "cli/PathText.h"
+#include "operating/Maidenhead.h"
+#include "operating/PathText.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ std::string JsonArray(const THourValues& values)
   return out + "]";
 }
 
-void WriteText(std::ostream& out, const TCliResults& r, const TFormatSettings& settings)
+void WriteText(std::ostream& out, const TPathResults& r, const TFormatSettings& settings)
 {
   static const char* const labels[] = {"Distance, km", "Azimuth from destination",
                                        "Azimuth from source", "Hops"};
@@ -60,7 +60,7 @@ void WriteText(std::ostream& out, const TCliResults& r, const TFormatSettings& s
   }
 }
 
-void WriteCsv(std::ostream& out, const TCliResults& r)
+void WriteCsv(std::ostream& out, const TPathResults& r)
 {
   out << "x,utc_hour,muf_mhz,luf_mhz\n";
   for (int x = 0; x < HourPoints; ++x)
@@ -68,7 +68,7 @@ void WriteCsv(std::ostream& out, const TCliResults& r)
         << RoundTripNumber(r.Luf[x]) << '\n';
 }
 
-void WriteJson(std::ostream& out, const TCliResults& r)
+void WriteJson(std::ostream& out, const TPathResults& r)
 {
   out << "{\"distance_km\":" << RoundTripNumber(r.DistanceKm)
       << ",\"azimuth_from_dest\":" << RoundTripNumber(r.AzimuthFromDest)
@@ -91,7 +91,7 @@ std::string RoundTripNumber(double value)
   return error == std::errc() ? std::string(buffer, end) : "null";
 }
 
-void WritePathLines(std::ostream& out, const TCliResults& r, const TFormatSettings& settings)
+void WritePathLines(std::ostream& out, const TPathResults& r, const TFormatSettings& settings)
 {
   const auto end = [&](const char* label, double lat, double lon) {
     const std::string locator = LocatorOf(lat, lon);
@@ -104,7 +104,7 @@ void WritePathLines(std::ostream& out, const TCliResults& r, const TFormatSettin
       << ShortNumberText(r.SunspotNumber, 1, settings) << ")\n";
 }
 
-std::string PathJsonMembers(const TCliResults& r)
+std::string PathJsonMembers(const TPathResults& r)
 {
   const auto locator = [](double lat, double lon) {
     const std::string text = LocatorOf(lat, lon);
@@ -117,7 +117,7 @@ std::string PathJsonMembers(const TCliResults& r)
          ",\"source_locator\":" + locator(r.SourceLat, r.SourceLon);
 }
 
-void WriteReport(std::ostream& out, const TCliResults& results, TOutputFormat format,
+void WriteReport(std::ostream& out, const TPathResults& results, TOutputFormat format,
                  const TFormatSettings& settings)
 {
   switch (format) {

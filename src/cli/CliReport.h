@@ -8,24 +8,9 @@
 #include "base/FormatSettings.h"
 #include "cli/CliOptions.h"
 #include "model/MainView.h"
+#include "operating/PathResults.h"
 
-struct TCliResults {
-  // As the window shows them: distance, azimuth from destination, azimuth from source, hops.
-  std::array<std::string, 4> Texts;
-  double DistanceKm = 0;
-  double AzimuthFromDest = 0;
-  double AzimuthFromSource = 0;
-  int Hops = 0;
-  THourValues Muf{};
-  THourValues Luf{};
-  // The inputs as the model took them; longitudes west positive.
-  double DestLat = 0, DestLon = 0;
-  double SourceLat = 0, SourceLon = 0;
-  double Flux = 0;
-  double SunspotNumber = 0;
-};
-
-void WriteReport(std::ostream& out, const TCliResults& results, TOutputFormat format,
+void WriteReport(std::ostream& out, const TPathResults& results, TOutputFormat format,
                  const TFormatSettings& settings);
 
 // Shortest text that reads back as the same double; "." as decimal point whatever the locale.
@@ -35,7 +20,7 @@ std::string RoundTripNumber(double value);
 std::string JsonString(const std::string& text);
 
 // The text report's lines for both ends (position and locator) and the solar flux.
-void WritePathLines(std::ostream& out, const TCliResults& results, const TFormatSettings& settings);
+void WritePathLines(std::ostream& out, const TPathResults& results, const TFormatSettings& settings);
 // The JSON members, each after a comma, for the same: flux, sunspot_number, the ends'
 // latitudes and longitudes and their locators.
-std::string PathJsonMembers(const TCliResults& results);
+std::string PathJsonMembers(const TPathResults& results);

@@ -8,7 +8,7 @@
 
 #include "base/Exceptions.h"
 #include "cli/OffscreenGui.h"
-#include "cli/YearChart.h"
+#include "operating/YearChart.h"
 #include "platform/RasterDevice.h"
 
 // skyhop-cli-png.so's entry point for the year picture.

@@ -7,7 +7,7 @@
 #include "base/FormatSettings.h"
 #include "cli/CliModules.h"
 #include "cli/CliOptions.h"
-#include "cli/YearTable.h"
+#include "operating/YearTable.h"
 
 inline constexpr const char* YearPngEntryName = "SkyhopCliYearPng";
 

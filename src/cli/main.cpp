@@ -26,7 +26,7 @@
 #include "cli/ReplaceFile.h"
 #include "cli/TerminalText.h"
 #include "cli/YearPng.h"
-#include "cli/YearTable.h"
+#include "cli/YearReport.h"
 #include "model/CheckedMath.h"
 #include "model/MainView.h"
 #include "model/SampleInputs.h"
@@ -69,7 +69,7 @@ public:
   // RunCalculation fetches each field just before converting it.
   std::optional<TInputField> LastFetched() const { return FLastFetched; }
 
-  TCliResults Results;
+  TPathResults Results;
 
 private:
   std::array<std::string, 6> FInputs;
@@ -131,7 +131,7 @@ int FinishStandardOutput()
 
 // Twelve runs more, one per month, with the texts of the run just made; then the year's picture
 // if one is asked for. 0, or the status to end with.
-int MakeYear(const TCliOptions& options, const TCliView& view, const TCliResults& path, TYearTable& table)
+int MakeYear(const TCliOptions& options, const TCliView& view, const TPathResults& path, TYearTable& table)
 {
   std::array<std::string, 6> texts;
   for (int i = 0; i < 6; ++i)

@@ -2,11 +2,9 @@
 // What the Calculate command needs of the main window: the six input texts in, the two curves
 // and the four result texts out. The window implements it; so does the command line.
 
-#include <array>
 #include <string>
 
-constexpr int HourPoints = 25;  // index k = UTC hour k+1, index 24 repeats index 0
-using THourValues = std::array<double, HourPoints>;
+#include "model/HourValues.h"
 
 enum class TInputField { LatDest, LongDest, LatSource, LongSource, Flux, Month };
 enum class TResultField { Distance, AzFromDest, AzFromSource, Hops };

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "cli/BatchProgress.h"
-#include "cli/Maidenhead.h"
+#include "operating/Maidenhead.h"
 
 #include "CliProcess.h"
 

@@ -3,13 +3,11 @@
 // Calculate command per month with the other five input texts unchanged.
 
 #include <array>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "base/FormatSettings.h"
-#include "cli/CliOptions.h"
-#include "cli/CliReport.h"
+#include "operating/PathResults.h"
 
 constexpr int YearMonths = 12;
 constexpr int DayHours = 24;
@@ -27,11 +25,6 @@ struct TYearTable {
 // run raises ESkyhopError, its message led by the month. Main is restored afterwards.
 TYearTable ComputeYearTable(const std::array<std::string, 6>& texts);
 
-// The table with the path it belongs to: the text for people (a block of MUF, then one of LUF),
-// CSV (a row per month: month, 24 MUF, 24 LUF) or JSON (arrays of months of hours).
-void WriteYearReport(std::ostream& out, const TCliResults& path, const TYearTable& table, TOutputFormat format,
-                     const TFormatSettings& settings);
-
 // The year picture's size unless --size gives another.
 constexpr int YearPictureWidth = 900;
 constexpr int YearPictureHeight = 420;
@@ -43,7 +36,7 @@ struct TYearCaptions {
   std::vector<std::string> Subtitle;  // positions and the solar activity
 };
 
-TYearCaptions YearCaptions(const TCliResults& path, const TFormatSettings& settings);
+TYearCaptions YearCaptions(const TPathResults& path, const TFormatSettings& settings);
 
 // "Jan" to "Dec"; empty for any other number.
 inline const char* MonthAbbreviation(int month)

@@ -1,4 +1,4 @@
-#include "cli/Sunspot.h"
+#include "operating/Sunspot.h"
 
 #include <bit>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "base/Exceptions.h"
-#include "cli/ExactNumberText.h"
+#include "base/ExactNumberText.h"
 #include "model/dAvedEzuz.h"
 
 namespace {

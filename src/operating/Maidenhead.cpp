@@ -1,4 +1,4 @@
-#include "cli/Maidenhead.h"
+#include "operating/Maidenhead.h"
 
 #include <cmath>
 #include <cstdint>

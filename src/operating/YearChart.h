@@ -12,7 +12,7 @@
 #include "chart/DrawingDevice.h"
 #include "chart/Geometry.h"
 #include "chart/KivCanvas.h"
-#include "cli/YearTable.h"
+#include "operating/YearTable.h"
 
 // The colours span Low to High MHz; the bar is labelled every Step, with Decimals places.
 struct TColorScale {

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "base/NumberText.h"
-#include "cli/ExactNumberText.h"
-#include "cli/Sunspot.h"
+#include "base/ExactNumberText.h"
+#include "operating/Sunspot.h"
 #include "model/dAvedEzuz.h"
 
-TEST(CliSunspot, TheFluxFoundGivesTheNumberBack)
+TEST(Sunspot, TheFluxFoundGivesTheNumberBack)
 {
   const double numbers[] = {-549.5, -136.1466509, -100, 0, 1e-300, 4.782017238, 12.5, 50, 100, 150.7, 250, 400,
                             1e6, 1e100, 1e300};
@@ -34,7 +34,7 @@ TEST(CliSunspot, TheFluxFoundGivesTheNumberBack)
   EXPECT_EQ(flux, 67);
 }
 
-TEST(CliSunspot, NumbersOutOfReachAreRefused)
+TEST(Sunspot, NumbersOutOfReachAreRefused)
 {
   const double numbers[] = {-550, -551, -1e6, -INFINITY, INFINITY, std::numeric_limits<double>::quiet_NaN()};
   for (const double wanted : numbers) {
@@ -48,7 +48,7 @@ TEST(CliSunspot, NumbersOutOfReachAreRefused)
   }
 }
 
-TEST(CliExactNumberText, ReadsBackAsTheSameDoubleInEveryFormat)
+TEST(ExactNumberText, ReadsBackAsTheSameDoubleInEveryFormat)
 {
   struct TCase {
     double Value;

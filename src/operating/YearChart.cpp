@@ -1,4 +1,4 @@
-#include "cli/YearChart.h"
+#include "operating/YearChart.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "cli/ExactNumberText.h"
+#include "base/ExactNumberText.h"
 
 #include <charconv>
 #include <cmath>

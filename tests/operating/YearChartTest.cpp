@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "chart/KivCanvas3D.h"
-#include "cli/YearChart.h"
+#include "operating/YearChart.h"
 #include "support/FakeDevice.h"
 
 namespace {
@@ -40,7 +40,7 @@ bool Overlap(const TRect& a, const TRect& b)
 
 }  // namespace
 
-TEST(CliYearChart, ColorScaleHasRoundBoundsAndFewLabels)
+TEST(YearChart, ColorScaleHasRoundBoundsAndFewLabels)
 {
   struct TCase {
     double Lowest, Highest;
@@ -67,7 +67,7 @@ TEST(CliYearChart, ColorScaleHasRoundBoundsAndFewLabels)
   }
 }
 
-TEST(CliYearChart, RampGetsSteadilyLighterAndTextStandsOut)
+TEST(YearChart, RampGetsSteadilyLighterAndTextStandsOut)
 {
   const auto luminance = [](TColor c) {
     const auto linear = [](int v) {
@@ -93,7 +93,7 @@ TEST(CliYearChart, RampGetsSteadilyLighterAndTextStandsOut)
   EXPECT_EQ(TextColorOn(clWhite), clBlack);
 }
 
-TEST(CliYearChart, LayoutKeepsEveryPartInsideAndApart)
+TEST(YearChart, LayoutKeepsEveryPartInsideAndApart)
 {
   const TMonthHours muf = SampleYear();
   const TSize sizes[] = {{900, 420}, {100, 80}, {450, 210}, {300, 900}, {2000, 200}, {120, 8000}, {8000, 80},
@@ -137,7 +137,7 @@ TEST(CliYearChart, LayoutKeepsEveryPartInsideAndApart)
   EXPECT_TRUE(layout.MonthCaption->Upward && layout.BarCaption->Upward);
 }
 
-TEST(CliYearChart, CellsShowTheirMonthAndHour)
+TEST(YearChart, CellsShowTheirMonthAndHour)
 {
   const TMonthHours muf = SampleYear();
   TFakeDevice device(1800, 840);

@@ -1,4 +1,4 @@
-#include "cli/PathText.h"
+#include "operating/PathText.h"
 
 #include <cmath>
 

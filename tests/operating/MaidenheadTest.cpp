@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "cli/Maidenhead.h"
+#include "operating/Maidenhead.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ double LongitudeGap(double a, double b) { return std::remainder(a - b, 360.0); }
 
 }  // namespace
 
-TEST(CliMaidenhead, CentresOfKnownLocators)
+TEST(Maidenhead, CentresOfKnownLocators)
 {
   struct TCase {
     std::string Locator;
@@ -62,7 +62,7 @@ TEST(CliMaidenhead, CentresOfKnownLocators)
   EXPECT_EQ(LocatorOf(latitude, longitude, 8), "JO01mm00");
 }
 
-TEST(CliMaidenhead, EdgesOfTheMapBelongToOneArea)
+TEST(Maidenhead, EdgesOfTheMapBelongToOneArea)
 {
   struct TCase {
     double Latitude;
@@ -90,7 +90,7 @@ TEST(CliMaidenhead, EdgesOfTheMapBelongToOneArea)
   EXPECT_EQ(LocatorOf(10, 1e300).size(), 6u);
 }
 
-TEST(CliMaidenhead, PositionToLocatorToCentreStaysInTheArea)
+TEST(Maidenhead, PositionToLocatorToCentreStaysInTheArea)
 {
   // Width and height of the area of each length, in degrees.
   struct TLevel {
@@ -118,7 +118,7 @@ TEST(CliMaidenhead, PositionToLocatorToCentreStaysInTheArea)
   }
 }
 
-TEST(CliMaidenhead, WhatIsNotALocatorIsSaid)
+TEST(Maidenhead, WhatIsNotALocatorIsSaid)
 {
   struct TCase {
     std::string Text;
