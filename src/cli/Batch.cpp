@@ -99,13 +99,15 @@ int RunRows(const TCliOptions& options, const TBatchColumns& columns, TCsvReader
             std::optional<TCsvRecord> pending, std::ostream& out, TBatchProgress* progress)
 {
   const unsigned jobs = JobCount(options);
-  TBatchWorkers workers(columns, options.Format.value_or(TOutputFormat::Json));
+  const std::optional<std::vector<TBand>> bands =
+      options.Bands ? std::optional<std::vector<TBand>>(ReportBands(options)) : std::nullopt;
+  TBatchWorkers workers(columns, options.Format.value_or(TOutputFormat::Json), bands);
   if (!workers.Start(jobs))
     throw EBatchFailure("cannot start a thread to compute on");
   // Enough to keep every worker busy while the front chunk is written, and no more.
   const std::size_t maxInFlight = std::min<std::size_t>(2 * std::size_t{jobs} + 2, MaxChunksInFlight);
   if (options.Format == TOutputFormat::Csv)
-    WriteLines(out, {BatchCsvHeader()});
+    WriteLines(out, {BatchCsvHeader(bands)});
   std::uint64_t nextNumber = 1;
   std::uint64_t failedRows = 0;
   bool inputDone = false;

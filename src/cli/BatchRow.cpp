@@ -11,6 +11,7 @@
 #include "cli/CliReport.h"
 #include "base/ExactNumberText.h"
 #include "operating/Maidenhead.h"
+#include "operating/PathText.h"
 #include "model/CheckedMath.h"
 #include "model/MainView.h"
 #include "model/dAvedEzuz.h"
@@ -126,16 +127,16 @@ std::string CsvField(const std::string& text)
 
 void AppendCsvHours(std::string& out, const THourValues& values)
 {
-  for (const double value : values)
-    out += "," + RoundTripNumber(value);
+  for (int hour = 0; hour < UtcHours; ++hour)
+    out += "," + RoundTripNumber(AtUtcHour(values, hour));
 }
 
 void AppendCsvLine(std::string& out, const std::string* id, const std::optional<TRowFailure>& failure,
-                   const TPathResults& r)
+                   const TPathResults& r, const std::optional<TBandOpenings>& openings, std::size_t bandCount)
 {
   out += id ? CsvField(*id) : "";
   if (failure) {
-    out += std::string(5 + 2 * HourPoints, ',');  // the results left empty
+    out += std::string(5 + (2 + bandCount) * UtcHours, ',');  // the results left empty
     out += failure->Column ? BatchColumnName(*failure->Column) : "";
     out += "," + CsvField(failure->Message) + "\n";
     return;
@@ -144,11 +145,16 @@ void AppendCsvLine(std::string& out, const std::string* id, const std::optional<
          RoundTripNumber(r.AzimuthFromSource) + "," + std::to_string(r.Hops);
   AppendCsvHours(out, r.Muf);
   AppendCsvHours(out, r.Luf);
+  if (openings)
+    for (const auto& states : openings->States)
+      for (const TBandState state : states)
+        out += std::string(",") + BandStateName(state);
   out += ",,\n";
 }
 
 void AppendJsonLine(std::string& out, std::uint64_t number, const std::string* id,
-                    const std::optional<TRowFailure>& failure, const TPathResults& r)
+                    const std::optional<TRowFailure>& failure, const TPathResults& r,
+                    const std::optional<TBandOpenings>& openings)
 {
   out += "{\"row\":" + std::to_string(number);
   if (id)
@@ -162,24 +168,32 @@ void AppendJsonLine(std::string& out, std::uint64_t number, const std::string* i
   }
   // The single run's object, members and all, after the row's own.
   std::ostringstream single;
-  WriteReport(single, r, TOutputFormat::Json, FormatSettings);
+  const std::optional<TBandReport> bands =
+      openings ? std::optional<TBandReport>(TBandReport{*openings, 0}) : std::nullopt;
+  WriteReport(single, r, TOutputFormat::Json, FormatSettings, bands ? &*bands : nullptr);
   out += ",";
   out += single.view().substr(1);
 }
 
 }  // namespace
 
-std::string BatchCsvHeader()
+std::string BatchCsvHeader(const std::optional<std::vector<TBand>>& bands)
 {
   std::string header = "id,distance_km,azimuth_from_dest,azimuth_from_source,hops";
   for (const char* name : {"muf_", "luf_"})
-    for (int k = 0; k < HourPoints; ++k)
-      header += "," + std::string(name) + std::to_string(k);
+    for (int hour = 0; hour < UtcHours; ++hour)
+      header += "," + std::string(name) + UtcHourText(hour);
+  // In the order of the table's rows, highest frequency first.
+  if (bands)
+    for (const TBand& band : BandsDownward(*bands))
+      for (int hour = 0; hour < UtcHours; ++hour)
+        header += "," + BandColumnName(band) + "_" + UtcHourText(hour);
   return header + ",error_column,error\n";
 }
 
-TBatchRowRunner::TBatchRowRunner(const TBatchColumns& columns, TOutputFormat format)
-    : FColumns(columns), FFormat(format)
+TBatchRowRunner::TBatchRowRunner(const TBatchColumns& columns, TOutputFormat format,
+                                 const std::optional<std::vector<TBand>>& bands)
+    : FColumns(columns), FFormat(format), FBands(bands)
 {
 }
 
@@ -200,10 +214,13 @@ bool TBatchRowRunner::Run(const TCsvRecord& record, std::uint64_t number, std::s
     }
   }
 
+  std::optional<TBandOpenings> openings;
+  if (FBands && !failure)
+    openings = ComputeBandOpenings(view.Results.Muf, view.Results.Luf, *FBands);
   const std::string* id = FColumns.Field(record.Fields, TBatchColumn::Id);
   if (FFormat == TOutputFormat::Csv)
-    AppendCsvLine(out, id, failure, view.Results);
+    AppendCsvLine(out, id, failure, view.Results, openings, FBands ? FBands->size() : 0);
   else
-    AppendJsonLine(out, number, id, failure, view.Results);
+    AppendJsonLine(out, number, id, failure, view.Results, openings);
   return !failure;
 }

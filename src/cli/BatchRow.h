@@ -3,20 +3,24 @@
 // the Calculate command runs on them, and the results or the failure become one output line.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/BatchColumns.h"
 #include "cli/CliOptions.h"
 #include "cli/CsvReader.h"
+#include "operating/BandOpenings.h"
 
-// The first line of --format csv: id, the four results, muf_0..muf_24, luf_0..luf_24 (index k
-// is UTC hour k+1, 24 repeats hour 1, as in the JSON arrays), error_column, error.
-std::string BatchCsvHeader();
+// The first line of --format csv: id, the four results, muf_00..muf_23 and luf_00..luf_23 (UTC
+// hours), with bands a column per band and hour (band_20m_00, ...), error_column, error.
+std::string BatchCsvHeader(const std::optional<std::vector<TBand>>& bands);
 
 // One per thread: it points the thread's Main at a view of its own while a row runs.
 class TBatchRowRunner {
 public:
-  TBatchRowRunner(const TBatchColumns& columns, TOutputFormat format);
+  // With bands, each row adds its band openings.
+  TBatchRowRunner(const TBatchColumns& columns, TOutputFormat format, const std::optional<std::vector<TBand>>& bands);
 
   // Appends the row's line to out; true when the row succeeded. The number counts data rows
   // from 1. The number settings are FormatSettings, which nothing changes during a batch.
@@ -25,4 +29,5 @@ public:
 private:
   const TBatchColumns& FColumns;
   TOutputFormat FFormat;
+  const std::optional<std::vector<TBand>>& FBands;
 };

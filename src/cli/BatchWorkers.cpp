@@ -13,7 +13,9 @@ constexpr std::size_t ClaimRows = 4;
 
 }  // namespace
 
-TBatchWorkers::TBatchWorkers(const TBatchColumns& columns, TOutputFormat format) : FColumns(columns), FFormat(format)
+TBatchWorkers::TBatchWorkers(const TBatchColumns& columns, TOutputFormat format,
+                             std::optional<std::vector<TBand>> bands)
+    : FColumns(columns), FFormat(format), FBands(std::move(bands))
 {
 }
 
@@ -81,7 +83,7 @@ void TBatchWorkers::Stop()
 
 void TBatchWorkers::Work()
 {
-  TBatchRowRunner runner(FColumns, FFormat);
+  TBatchRowRunner runner(FColumns, FFormat, FBands);
   std::unique_lock lock(FLock);
   for (;;) {
     if (FStopping)

@@ -11,6 +11,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,7 +32,8 @@ struct TBatchChunk {
 
 class TBatchWorkers {
 public:
-  TBatchWorkers(const TBatchColumns& columns, TOutputFormat format);
+  // With bands, each row adds its band openings.
+  TBatchWorkers(const TBatchColumns& columns, TOutputFormat format, std::optional<std::vector<TBand>> bands);
   ~TBatchWorkers();
   TBatchWorkers(const TBatchWorkers&) = delete;
   TBatchWorkers& operator=(const TBatchWorkers&) = delete;
@@ -53,6 +55,7 @@ private:
 
   const TBatchColumns& FColumns;
   const TOutputFormat FFormat;
+  const std::optional<std::vector<TBand>> FBands;
   std::mutex FLock;
   std::condition_variable FWorkReady;
   std::condition_variable FChunkDone;

@@ -12,8 +12,8 @@ const char* const CliUsage =
     "                  [--source-lon TEXT] [--flux TEXT] [--month TEXT]\n"
     "                  [--source-locator LOC] [--dest-locator LOC] [--sunspot TEXT]\n"
     "                  [--format text|csv|json] [--year] [--png FILE] [--year-png FILE]\n"
-    "                  [--size WIDTHxHEIGHT]\n"
-    "       skyhop-cli --batch FILE|- [--format json|csv] [--jobs N]\n"
+    "                  [--size WIDTHxHEIGHT] [--bands] [--freq LIST] [--utc-hour H]\n"
+    "       skyhop-cli --batch FILE|- [--format json|csv] [--jobs N] [--bands] [--freq LIST]\n"
     "       skyhop-cli --help | --version\n"
     "\n"
     "Computes the path between two stations and its MUF and LUF for every UTC hour.\n"
@@ -24,8 +24,16 @@ const char* const CliUsage =
     "Left out, a value takes the window's sample: -28, -23, 47.5, 122.2, 75, 2.\n"
     "\n"
     "  --format FORMAT   the report on standard output: text (the default), csv or json.\n"
-    "                    Index 0 of the JSON arrays muf and luf is UTC hour 1, index 23\n"
-    "                    hour 24, and index 24 repeats hour 1 to close the day.\n"
+    "                    Every report lists UTC hours 00 to 23: rows utc 00..23 in text and\n"
+    "                    csv, index h of the JSON arrays muf and luf, columns muf_00..muf_23.\n"
+    "  --bands           adds which band is open at each UTC hour: open from the LUF to the\n"
+    "                    FOT (0.85 x MUF), marginal from there to the MUF, else closed; the\n"
+    "                    text report ends with the bands open now.\n"
+    "  --freq LIST       the table's frequencies in MHz in place of the amateur bands\n"
+    "                    (160 m 1.9 to 10 m 28.5), with '.' as the decimal point:\n"
+    "                      skyhop-cli --freq 7.05,10.12,14.2\n"
+    "  --utc-hour H      the hour, 0 to 23, that the text report's \"open now\" line is for;\n"
+    "                    the clock's hour when left out.\n"
     "  --source-locator LOC, --dest-locator LOC\n"
     "                    that end's position as a Maidenhead locator of 2, 4, 6 or 8\n"
     "                    characters, such as JO01, FN31pr or IO91wm48: the centre of its\n"
@@ -35,7 +43,7 @@ const char* const CliUsage =
     "                    sunspot number it is, by the model's own relation, and shows it.\n"
     "                      skyhop-cli --sunspot 120 --month 6\n"
     "  --year            in place of the report, the MUF and LUF of every month (1 to 12, the\n"
-    "                    other inputs as given) and UTC hour (column k is hour k, 1 to 24).\n"
+    "                    other inputs as given) and UTC hour (00 to 23).\n"
     "                      skyhop-cli --year --format csv\n"
     "  --png FILE        draws the window's chart of the run into FILE as a PNG; standard\n"
     "                    output then stays empty unless --format or --year is given as well.\n"
@@ -55,7 +63,8 @@ const char* const CliUsage =
     "                    The results come in input order, one JSON object per line by default\n"
     "                    (the members above, with \"row\", counted from 1, and \"id\") or with\n"
     "                    --format csv one row each: id, distance_km, both azimuths, hops,\n"
-    "                    muf_0..muf_24 and luf_0..luf_24 (indexed as the JSON arrays). A row\n"
+    "                    muf_00..muf_23 and luf_00..luf_23 (UTC hours), with --bands a\n"
+    "                    column per band and hour (band_20m_00 ...). A row\n"
     "                    that fails gets its message in \"error\" (and the column at fault in\n"
     "                    \"error_column\"), and the rest go on.\n"
     "                      skyhop-cli --batch paths.csv --format csv > results.csv\n"
@@ -155,7 +164,7 @@ TCliParse ParseCliArguments(const std::vector<std::string>& arguments)
       value = name.substr(equals + 1);
       name.erase(equals);
     }
-    if (name == "--help" || name == "-h" || name == "--version" || name == "--year") {
+    if (name == "--help" || name == "-h" || name == "--version" || name == "--year" || name == "--bands") {
       if (value) {
         result.Error = name + " takes no value";
         return result;
@@ -164,6 +173,8 @@ TCliParse ParseCliArguments(const std::vector<std::string>& arguments)
         options.Version = true;
       else if (name == "--year")
         options.Year = true;
+      else if (name == "--bands")
+        options.Bands = true;
       else
         options.Help = true;
       continue;
@@ -248,6 +259,28 @@ TCliParse ParseCliArguments(const std::vector<std::string>& arguments)
       options.Jobs = static_cast<unsigned>(jobs);
       continue;
     }
+    if (name == "--freq") {
+      if (!takeValue())
+        return result;
+      std::string error;
+      options.Frequencies = ParseFrequencyList(*value, error);
+      if (!options.Frequencies) {
+        result.Error = "--freq: " + error;
+        return result;
+      }
+      continue;
+    }
+    if (name == "--utc-hour") {
+      if (!takeValue())
+        return result;
+      const int hour = ParseSide(*value);
+      if (hour < 0 || hour >= UtcHours) {
+        result.Error = "--utc-hour: '" + *value + "' is not an hour from 0 to 23";
+        return result;
+      }
+      options.UtcHour = hour;
+      continue;
+    }
     if (name == "--sunspot") {
       if (!takeValue())
         return result;
@@ -281,7 +314,20 @@ TCliParse ParseCliArguments(const std::vector<std::string>& arguments)
     clash("--sunspot", TInputField::Flux, TInputField::Flux);
   else if (options.Size && !options.PngPath && !options.YearPngPath)
     result.Error = "--size goes with --png or --year-png";
-  if (result.Error.empty())
+  // --freq alone asks for the table it sets.
+  if (options.Frequencies)
+    options.Bands = true;
+  if (!result.Error.empty())
+    return result;
+  if (options.Bands && options.Year)
+    result.Error = std::string(options.Frequencies ? "--freq" : "--bands") + " does not go with --year";
+  else if (options.UtcHour && !options.Bands)
+    result.Error = "--utc-hour goes with --bands";
+  else if (options.UtcHour && options.Batch)
+    result.Error = "--utc-hour does not go with --batch";
+  else
     result.Error = BatchOptionsError(options);
   return result;
 }
+
+std::vector<TBand> ReportBands(const TCliOptions& options) { return options.Frequencies.value_or(AmateurBands()); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/MainView.h"
+#include "operating/BandOpenings.h"
 
 enum class TOutputFormat { Text, Csv, Json };
 
@@ -42,6 +43,11 @@ struct TCliOptions {
   std::optional<TOutputFormat> Format;
   std::optional<std::string> PngPath;
   std::optional<TPictureSize> Size;  // for each picture; its own default size when left out
+  // The band table in the report (and in each --batch row), for these frequencies or the
+  // amateur bands; the text report's last line names the bands open at UtcHour, or now.
+  bool Bands = false;
+  std::optional<std::vector<TBand>> Frequencies;
+  std::optional<int> UtcHour;
   bool Help = false;
   bool Version = false;
   // One path per CSV row of this file ("-": standard input), on Jobs threads (all cores).
@@ -61,6 +67,9 @@ TCliParse ParseCliArguments(const std::vector<std::string>& arguments);
 
 // "WIDTHxHEIGHT" in decimal digits, within the accepted sizes; the reason in error otherwise.
 std::optional<TPictureSize> ParsePictureSize(const std::string& text, std::string& error);
+
+// --freq's frequencies, or the amateur bands.
+std::vector<TBand> ReportBands(const TCliOptions& options);
 
 // The option that gives the field its text, e.g. "--flux".
 const char* InputOptionName(TInputField field);

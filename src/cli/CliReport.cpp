@@ -1,5 +1,6 @@
 #include "cli/CliReport.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -8,13 +9,6 @@
 #include "base/NumberText.h"
 #include "operating/Maidenhead.h"
 #include "operating/PathText.h"
-
-namespace {
-
-// x = 0..24 shows UTC hour x + 1; x = 24 closes the day with hour 1 again.
-int UtcHourOf(int x) { return x == HourPoints - 1 ? 1 : x + 1; }
-
-}  // namespace
 
 std::string JsonString(const std::string& text)
 {
@@ -37,38 +31,90 @@ std::string JsonString(const std::string& text)
 
 namespace {
 
+// Index h is UTC hour h.
 std::string JsonArray(const THourValues& values)
 {
   std::string out = "[";
-  for (int i = 0; i < HourPoints; ++i)
-    out += (i ? "," : "") + RoundTripNumber(values[i]);
+  for (int hour = 0; hour < UtcHours; ++hour)
+    out += (hour ? "," : "") + RoundTripNumber(AtUtcHour(values, hour));
   return out + "]";
 }
 
-void WriteText(std::ostream& out, const TPathResults& r, const TFormatSettings& settings)
+// Columns 00 to 23 with a label every six hours.
+void WriteBandTable(std::ostream& out, const TBandReport& report)
+{
+  const TBandOpenings& openings = report.Openings;
+  std::size_t nameWidth = 6;
+  for (const TBand& band : openings.Bands)
+    nameWidth = std::max(nameWidth, band.Name.size() + 2);
+  out << '\n' << "Band openings by UTC hour\n" << std::left << std::setw(static_cast<int>(nameWidth)) << "";
+  for (int hour = 0; hour < UtcHours; hour += 6)
+    out << UtcHourText(hour) << (hour + 6 < UtcHours ? "    " : "\n");
+  for (std::size_t i = 0; i < openings.Bands.size(); ++i) {
+    out << std::left << std::setw(static_cast<int>(nameWidth)) << openings.Bands[i].Name;
+    for (const TBandState state : openings.States[i])
+      out << BandStateMark(state);
+    out << '\n';
+  }
+  out << BandStateMark(TBandState::Open) << " open (LUF to FOT = 0.85 x MUF)  " << BandStateMark(TBandState::Marginal)
+      << " marginal (FOT to MUF)  " << BandStateMark(TBandState::Closed) << " closed\n";
+  const std::vector<TBand> open = OpenBands(openings, report.NowHour);
+  if (open.empty()) {
+    out << "No band open now (" << UtcHourText(report.NowHour) << " UTC)\n";
+    return;
+  }
+  out << "Open now (" << UtcHourText(report.NowHour) << " UTC):";
+  for (std::size_t i = 0; i < open.size(); ++i)
+    out << (i ? ", " : " ") << open[i].Name;
+  out << '\n';
+}
+
+void WriteText(std::ostream& out, const TPathResults& r, const TFormatSettings& settings, const TBandReport* bands)
 {
   static const char* const labels[] = {"Distance, km", "Azimuth from destination",
                                        "Azimuth from source", "Hops"};
   for (int i = 0; i < 4; ++i)
     out << std::left << std::setw(26) << labels[i] << r.Texts[i] << '\n';
   WritePathLines(out, r, settings);
-  out << '\n' << " x  UTC  MUF MHz  LUF MHz\n";
-  for (int x = 0; x < HourPoints; ++x) {
-    out << std::right << std::setw(2) << x << "  " << std::setw(3) << UtcHourOf(x) << "  "
-        << std::setw(7) << NumberToText(r.Muf[x], 18, 2, settings) << "  " << std::setw(7)
-        << NumberToText(r.Luf[x], 18, 2, settings) << '\n';
+  out << '\n' << "UTC  MUF MHz  LUF MHz\n";
+  for (int hour = 0; hour < UtcHours; ++hour)
+    out << UtcHourText(hour) << "   " << std::right << std::setw(7) << NumberToText(AtUtcHour(r.Muf, hour), 18, 2, settings)
+        << "  " << std::setw(7) << NumberToText(AtUtcHour(r.Luf, hour), 18, 2, settings) << '\n';
+  if (bands)
+    WriteBandTable(out, *bands);
+}
+
+void WriteCsv(std::ostream& out, const TPathResults& r, const TBandReport* bands)
+{
+  out << "utc,muf_mhz,luf_mhz";
+  if (bands)
+    for (const TBand& band : bands->Openings.Bands)
+      out << ',' << BandColumnName(band);
+  out << '\n';
+  for (int hour = 0; hour < UtcHours; ++hour) {
+    out << UtcHourText(hour) << ',' << RoundTripNumber(AtUtcHour(r.Muf, hour)) << ','
+        << RoundTripNumber(AtUtcHour(r.Luf, hour));
+    if (bands)
+      for (const auto& states : bands->Openings.States)
+        out << ',' << BandStateName(states[hour]);
+    out << '\n';
   }
 }
 
-void WriteCsv(std::ostream& out, const TPathResults& r)
+std::string BandsJson(const TBandOpenings& openings)
 {
-  out << "x,utc_hour,muf_mhz,luf_mhz\n";
-  for (int x = 0; x < HourPoints; ++x)
-    out << x << ',' << UtcHourOf(x) << ',' << RoundTripNumber(r.Muf[x]) << ','
-        << RoundTripNumber(r.Luf[x]) << '\n';
+  std::string out = ",\"bands\":[";
+  for (std::size_t i = 0; i < openings.Bands.size(); ++i) {
+    out += (i ? ",{\"name\":" : "{\"name\":") + JsonString(openings.Bands[i].Name) +
+           ",\"mhz\":" + RoundTripNumber(openings.Bands[i].Mhz) + ",\"states\":[";
+    for (int hour = 0; hour < UtcHours; ++hour)
+      out += std::string(hour ? ",\"" : "\"") + BandStateName(openings.States[i][hour]) + "\"";
+    out += "]}";
+  }
+  return out + "]";
 }
 
-void WriteJson(std::ostream& out, const TPathResults& r)
+void WriteJson(std::ostream& out, const TPathResults& r, const TBandReport* bands)
 {
   out << "{\"distance_km\":" << RoundTripNumber(r.DistanceKm)
       << ",\"azimuth_from_dest\":" << RoundTripNumber(r.AzimuthFromDest)
@@ -77,7 +123,7 @@ void WriteJson(std::ostream& out, const TPathResults& r)
       << ",\"texts\":{\"distance\":" << JsonString(r.Texts[0])
       << ",\"az_from_dest\":" << JsonString(r.Texts[1])
       << ",\"az_from_source\":" << JsonString(r.Texts[2]) << ",\"hops\":" << JsonString(r.Texts[3])
-      << "}" << PathJsonMembers(r) << "}\n";
+      << "}" << PathJsonMembers(r) << (bands ? BandsJson(bands->Openings) : "") << "}\n";
 }
 
 }  // namespace
@@ -117,12 +163,31 @@ std::string PathJsonMembers(const TPathResults& r)
          ",\"source_locator\":" + locator(r.SourceLat, r.SourceLon);
 }
 
+char BandStateMark(TBandState state)
+{
+  switch (state) {
+  case TBandState::Open: return '#';
+  case TBandState::Marginal: return '+';
+  case TBandState::Closed: break;
+  }
+  return '.';
+}
+
+std::string BandColumnName(const TBand& band)
+{
+  std::string name = "band_";
+  for (const char c : band.Name)
+    if (c != ' ')
+      name += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return name;
+}
+
 void WriteReport(std::ostream& out, const TPathResults& results, TOutputFormat format,
-                 const TFormatSettings& settings)
+                 const TFormatSettings& settings, const TBandReport* bands)
 {
   switch (format) {
-  case TOutputFormat::Text: WriteText(out, results, settings); break;
-  case TOutputFormat::Csv: WriteCsv(out, results); break;
-  case TOutputFormat::Json: WriteJson(out, results); break;
+  case TOutputFormat::Text: WriteText(out, results, settings, bands); break;
+  case TOutputFormat::Csv: WriteCsv(out, results, bands); break;
+  case TOutputFormat::Json: WriteJson(out, results, bands); break;
   }
 }

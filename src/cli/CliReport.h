@@ -8,10 +8,24 @@
 #include "base/FormatSettings.h"
 #include "cli/CliOptions.h"
 #include "model/MainView.h"
+#include "operating/BandOpenings.h"
 #include "operating/PathResults.h"
 
+// The band table that --bands adds; the text report ends with the bands open at NowHour (UTC).
+struct TBandReport {
+  TBandOpenings Openings;
+  int NowHour = 0;
+};
+
+// Every report lists UTC hours 00 to 23, the model's index h - 1 at hour h.
 void WriteReport(std::ostream& out, const TPathResults& results, TOutputFormat format,
-                 const TFormatSettings& settings);
+                 const TFormatSettings& settings, const TBandReport* bands = nullptr);
+
+// One character a state in the text table: '#' open, '+' marginal, '.' closed.
+char BandStateMark(TBandState state);
+
+// A band's CSV column: "band_20m", "band_7.05mhz".
+std::string BandColumnName(const TBand& band);
 
 // Shortest text that reads back as the same double; "." as decimal point whatever the locale.
 std::string RoundTripNumber(double value);

@@ -4,14 +4,15 @@
 
 #include "base/NumberText.h"
 #include "cli/CliReport.h"
+#include "operating/PathText.h"
 
 namespace {
 
 void WriteTextBlock(std::ostream& out, const char* title, const TMonthHours& values, const TFormatSettings& settings)
 {
   out << '\n' << title << ", MHz, by month and UTC hour\n" << "UTC ";
-  for (int k = 0; k < DayHours; ++k)
-    out << std::right << std::setw(6) << k + 1;
+  for (int hour = 0; hour < DayHours; ++hour)
+    out << std::right << std::setw(6) << UtcHourText(hour);
   out << '\n';
   for (int m = 0; m < YearMonths; ++m) {
     out << MonthAbbreviation(m + 1) << ' ';
@@ -26,7 +27,7 @@ void WriteCsv(std::ostream& out, const TYearTable& table)
   out << "month";
   for (const char* name : {"muf", "luf"})
     for (int k = 0; k < DayHours; ++k)
-      out << ',' << name << "_utc_" << k + 1;
+      out << ',' << name << '_' << UtcHourText(k);
   out << '\n';
   for (int m = 0; m < YearMonths; ++m) {
     out << m + 1;
@@ -54,9 +55,9 @@ void WriteJson(std::ostream& out, const TPathResults& path, const TYearTable& ta
   out << "{\"distance_km\":" << RoundTripNumber(path.DistanceKm) << PathJsonMembers(path) << ",\"months\":[";
   for (int m = 1; m <= YearMonths; ++m)
     out << (m > 1 ? "," : "") << m;
-  out << "],\"utc_hours\":[";
-  for (int k = 0; k < DayHours; ++k)
-    out << (k ? "," : "") << k + 1;
+  out << "],\"utc\":[";
+  for (int hour = 0; hour < DayHours; ++hour)
+    out << (hour ? "," : "") << hour;
   out << "],\"muf\":" << JsonTable(table.Muf) << ",\"luf\":" << JsonTable(table.Luf) << "}\n";
 }
 

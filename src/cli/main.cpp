@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 #include <new>
 #include <optional>
@@ -75,6 +76,14 @@ private:
   std::array<std::string, 6> FInputs;
   mutable std::optional<TInputField> FLastFetched;
 };
+
+// The one place that reads the clock.
+int UtcHourNow()
+{
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  return gmtime_r(&now, &utc) ? utc.tm_hour : 0;
+}
 
 void Complain(const std::string& message) { std::cerr << "skyhop-cli: " << ForStandardError(message) << '\n'; }
 
@@ -203,13 +212,17 @@ int Run(const TCliOptions& given)
     if (const int status = MakeYear(options, view, view.Results, year))
       return status;
   // A picture alone leaves standard output empty.
-  if (!options.Format && !options.Year && (options.PngPath || options.YearPngPath))
+  if (!options.Format && !options.Year && !options.Bands && (options.PngPath || options.YearPngPath))
     return 0;
   errno = 0;
   const TOutputFormat format = options.Format.value_or(TOutputFormat::Text);
   if (options.Year)
     WriteYearReport(std::cout, view.Results, year, format, FormatSettings);
-  else
+  else if (options.Bands) {
+    const TBandReport bands{ComputeBandOpenings(view.Results.Muf, view.Results.Luf, ReportBands(options)),
+                            options.UtcHour.value_or(UtcHourNow())};
+    WriteReport(std::cout, view.Results, format, FormatSettings, &bands);
+  } else
     WriteReport(std::cout, view.Results, format, FormatSettings);
   return FinishStandardOutput();
 }

@@ -47,12 +47,16 @@ const char* BandStateName(TBandState state)
   return "closed";
 }
 
+std::vector<TBand> BandsDownward(std::vector<TBand> bands)
+{
+  std::stable_sort(bands.begin(), bands.end(), [](const TBand& a, const TBand& b) { return a.Mhz > b.Mhz; });
+  return bands;
+}
+
 TBandOpenings ComputeBandOpenings(const THourValues& muf, const THourValues& luf, const std::vector<TBand>& bands)
 {
   TBandOpenings openings;
-  openings.Bands = bands;
-  std::stable_sort(openings.Bands.begin(), openings.Bands.end(),
-                   [](const TBand& a, const TBand& b) { return a.Mhz > b.Mhz; });
+  openings.Bands = BandsDownward(bands);
   for (const TBand& band : openings.Bands) {
     std::array<TBandState, UtcHours> states{};
     for (int hour = 0; hour < UtcHours; ++hour)

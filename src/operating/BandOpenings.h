@@ -36,6 +36,9 @@ struct TBandOpenings {
   std::vector<std::array<TBandState, UtcHours>> States;
 };
 
+// The bands as tables list them, from the highest frequency to the lowest.
+std::vector<TBand> BandsDownward(std::vector<TBand> bands);
+
 // muf and luf as the model keeps them (index k is UTC hour k + 1).
 TBandOpenings ComputeBandOpenings(const THourValues& muf, const THourValues& luf, const std::vector<TBand>& bands);
 

@@ -22,6 +22,12 @@ std::string ShortNumberText(double value, int decimals, const TFormatSettings& s
   return text == "-0" ? "0" : text;
 }
 
+std::string UtcHourText(int hour)
+{
+  const char text[] = {static_cast<char>('0' + hour / 10 % 10), static_cast<char>('0' + hour % 10)};
+  return std::string(text, 2);
+}
+
 std::string PositionText(double latitude, double longitudeWest, const TFormatSettings& settings)
 {
   const auto part = [&](double value, const char* positive, const char* negative) {

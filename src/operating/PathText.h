@@ -9,6 +9,9 @@
 // separators ("16,300", "12.5"); "." stands in for a decimal separator that is empty.
 std::string ShortNumberText(double value, int decimals, const TFormatSettings& settings);
 
+// "00" to "23": how reports and pictures name UTC hour h.
+std::string UtcHourText(int hour);
+
 // "47.5 N 122.2 W": degrees to at most four places; the longitude is west positive as given
 // to the model, so a negative one is east.
 std::string PositionText(double latitude, double longitudeWest, const TFormatSettings& settings);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "base/NumberText.h"
+#include "operating/PathText.h"
 #include "chart/KivCanvas3D.h"
 
 namespace {
@@ -222,12 +223,12 @@ TYearLayout LayOut(TKivCanvas& canvas, int width, int height, const TMonthHours&
     return TPlacedText{text, {x, bottom - size.Width, x + size.Height, bottom}, true};
   };
   if (labels) {
-    const int hourWidth = Measure(canvas, layout.LabelFont, 0, "24").Width + scaled(6, 4);
+    const int hourWidth = Measure(canvas, layout.LabelFont, 0, "00").Width + scaled(6, 4);
     const int hourStep = LabelStep(layout.CellWidth, hourWidth, {1, 2, 3, 4, 6, 12, 24});
-    for (int hour = hourStep; hour <= DayHours; hour += hourStep) {
-      const std::string text = std::to_string(hour);
+    for (int hour = 0; hour < DayHours; hour += hourStep) {
+      const std::string text = UtcHourText(hour);
       const TSize size = Measure(canvas, layout.LabelFont, 0, text);
-      const int centre = grid.Left + (hour - 1) * layout.CellWidth + layout.CellWidth / 2;
+      const int centre = grid.Left + hour * layout.CellWidth + layout.CellWidth / 2;
       const int y = grid.Bottom + labelGap;
       layout.HourLabels.push_back({text, BoxAt(centre - size.Width / 2, y, size)});
     }

@@ -1,7 +1,5 @@
 #include "operating/YearTable.h"
 
-#include <iomanip>
-
 #include "base/Exceptions.h"
 #include "base/NumberText.h"
 #include "operating/Maidenhead.h"
@@ -47,9 +45,9 @@ TYearTable ComputeYearTable(const std::array<std::string, 6>& texts)
     } catch (const ESkyhopError& failure) {
       throw ESkyhopError(std::string("month ") + MonthAbbreviation(month) + ": " + failure.Message());
     }
-    for (int k = 0; k < DayHours; ++k) {
-      table.Muf[month - 1][k] = view.Muf[k];
-      table.Luf[month - 1][k] = view.Luf[k];
+    for (int hour = 0; hour < DayHours; ++hour) {
+      table.Muf[month - 1][hour] = AtUtcHour(view.Muf, hour);
+      table.Luf[month - 1][hour] = AtUtcHour(view.Luf, hour);
     }
   }
   return table;

@@ -12,8 +12,7 @@
 constexpr int YearMonths = 12;
 constexpr int DayHours = 24;
 
-// [month - 1][k] is index k of that month's run: UTC hour k + 1. The runs' index 24, which
-// repeats hour 1, is left out.
+// [month - 1][h] is UTC hour h, 0 to 23, of that month's run (its index h - 1).
 using TMonthHours = std::array<std::array<double, DayHours>, YearMonths>;
 
 struct TYearTable {

@@ -286,19 +286,41 @@ TEST(Batch, CsvHasAHeaderAndOneRowPerPath)
   ASSERT_EQ(lines.size(), 3u) << run.Out;
   std::string header = "id,distance_km,azimuth_from_dest,azimuth_from_source,hops";
   for (const char* name : {"muf_", "luf_"})
-    for (int k = 0; k < 25; ++k)
-      header += "," + std::string(name) + std::to_string(k);
+    for (int hour = 0; hour < 24; ++hour)
+      header += "," + std::string(name) + (hour < 10 ? "0" : "") + std::to_string(hour);
   EXPECT_EQ(lines[0], header + ",error_column,error");
-  EXPECT_EQ(lines[1].rfind("a,16300.082960704127,315.36650246306647,66.66537890174308,5,10.616561432613025,", 0), 0u)
+  EXPECT_EQ(lines[1].rfind("a,16300.082960704127,315.36650246306647,66.66537890174308,5,13.003405892651758,", 0), 0u)
       << lines[1];
-  EXPECT_EQ(lines[1].substr(lines[1].size() - 19), "2.268535031997079,,") << lines[1];
-  EXPECT_EQ(lines[2], "\"b,c\"" + std::string(55, ',') + "month,'13.5' is not a valid integer value.");
+  EXPECT_EQ(lines[1].substr(lines[1].size() - 20), "2.4057450542738237,,") << lines[1];
+  EXPECT_EQ(lines[2], "\"b,c\"" + std::string(53, ',') + "month,'13.5' is not a valid integer value.");
   for (const std::string& line : lines)
-    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 56 + (line[0] == '"' ? 1 : 0)) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 54 + (line[0] == '"' ? 1 : 0)) << line;
 
   const TRun empty = RunBatch("", {"--format", "csv"});
   EXPECT_EQ(empty.Status, 0);
   EXPECT_EQ(empty.Out, header + ",error_column,error\n");
+}
+
+// --bands adds a column per band and hour, left empty in a failed row; --freq sets the bands.
+TEST(Batch, BandsAddTheirStatesToEachRow)
+{
+  const TRun csv = RunBatch(std::string("a,") + SampleRow + "\nb,1,2,3,4,5,13.5\n", {"--format", "csv", "--bands"});
+  EXPECT_EQ(csv.Status, 1);
+  const std::vector<std::string> lines = Lines(csv.Out);
+  ASSERT_EQ(lines.size(), 3u) << csv.Out;
+  EXPECT_NE(lines[0].find(",luf_23,band_10m_00,band_10m_01,"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find(",band_160m_23,error_column,error"), std::string::npos) << lines[0];
+  // 30 m at 00 and 01 UTC on the sample path.
+  EXPECT_NE(lines[1].find(",open,marginal,closed,"), std::string::npos) << lines[1];
+  for (const std::string& line : lines)
+    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 54 + 10 * 24) << line;
+
+  const TRun json = RunBatch(std::string(SampleRow) + "\n", {"--freq", "10.12"});
+  EXPECT_EQ(json.Status, 0) << json.Err;
+  EXPECT_NE(json.Out.find(",\"bands\":[{\"name\":\"10.12 MHz\",\"mhz\":10.12,\"states\":[\"open\",\"marginal\","),
+            std::string::npos)
+      << json.Out;
+  EXPECT_EQ(RunBatch(std::string(SampleRow) + "\n", {"--bands", "--utc-hour", "3"}).Status, 2);
 }
 
 TEST(Batch, HeaderNamesTheColumns)

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -22,7 +23,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/NumberText.h"
 #include "cli/TerminalText.h"
+#include "model/MainView.h"
+#include "model/SampleInputs.h"
+#include "model/dAvedEzuz.h"
 
 #include "CliProcess.h"
 
@@ -145,27 +150,28 @@ TEST(Cli, JsonOfTheSamplePath)
       << out;
   EXPECT_NE(out.find("\"hops\":5,"), std::string::npos) << out;
   EXPECT_NE(out.find("\"distance_km\":16300.08"), std::string::npos) << out;
-  EXPECT_NE(out.find("\"muf\":[10.6165614"), std::string::npos) << out;
-  EXPECT_NE(out.find("\"luf\":[2.268535"), std::string::npos) << out;
+  // Index h is UTC hour h: 00 UTC first.
+  EXPECT_NE(out.find("\"muf\":[13.0034058926"), std::string::npos) << out;
+  EXPECT_NE(out.find("\"luf\":[2.30748418"), std::string::npos) << out;
   EXPECT_EQ(out.back(), '\n');
 }
 
-TEST(Cli, CsvHasAHeaderAnd25RowsInAnyLocale)
+TEST(Cli, CsvHasAHeaderAnd24HoursInAnyLocale)
 {
   const TRun run = RunCli({"--format", "csv"}, {"LC_ALL=de_DE.UTF-8"});
   ASSERT_EQ(run.Status, 0) << run.Err;
   std::istringstream lines(run.Out);
   std::string line;
   std::getline(lines, line);
-  EXPECT_EQ(line, "x,utc_hour,muf_mhz,luf_mhz");
+  EXPECT_EQ(line, "utc,muf_mhz,luf_mhz");
   int rows = 0;
   std::string last;
   while (std::getline(lines, line)) {
     ++rows;
     last = line;
   }
-  EXPECT_EQ(rows, 25);
-  EXPECT_EQ(last.rfind("24,1,10.6165614", 0), 0u) << last;  // x = 24 repeats hour 1
+  EXPECT_EQ(rows, 24);
+  EXPECT_EQ(last.rfind("23,15.0185141", 0), 0u) << last;
 }
 
 TEST(Cli, LocaleSeparatorsFollowTheEnvironment)
@@ -241,8 +247,9 @@ TEST(Cli, TextReportShowsFiguresAndHourTable)
   ASSERT_EQ(run.Status, 0) << run.Err;
   EXPECT_NE(run.Out.find("Distance, km              0\n"), std::string::npos) << run.Out;
   EXPECT_NE(run.Out.find("Hops                      1\n"), std::string::npos) << run.Out;
-  EXPECT_NE(run.Out.find(" x  UTC  MUF MHz  LUF MHz\n"), std::string::npos);
-  EXPECT_NE(run.Out.find("\n24    1  "), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("\n\nUTC  MUF MHz  LUF MHz\n00  "), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("\n23  "), std::string::npos) << run.Out;
+  EXPECT_EQ(run.Out.find("\n24 "), std::string::npos) << run.Out;
 }
 
 TEST(Cli, VersionComesFromTheProject)
@@ -335,7 +342,7 @@ TEST(CliPng, WrittenAtTheDefaultOrTheGivenSize)
   const TCase cases[] = {
       {{"--png", path}, {"LC_ALL=C"}, 750, 250, ""},
       {{"--png=" + path, "--size=1000x400"}, {"LC_ALL=C"}, 1000, 400, ""},
-      {{"--size", "100x80", "--png", path, "--format", "csv"}, {"LC_ALL=C"}, 100, 80, "x,utc_hour,"},
+      {{"--size", "100x80", "--png", path, "--format", "csv"}, {"LC_ALL=C"}, 100, 80, "utc,muf_mhz,"},
       {{"--png", path, "--size", "8000x80"}, {"LC_ALL=de_DE.UTF-8"}, 8000, 80, ""},
       // A platform that cannot start (no display here) gives way to offscreen, no abort.
       {{"--png", path}, {"LC_ALL=C", "QT_QPA_PLATFORM=xcb"}, 750, 250, ""},
@@ -545,8 +552,9 @@ TEST(CliYear, EveryCellIsThatMonthsOwnRun)
   const auto luf = JsonRows(year.Out, "luf");
   ASSERT_EQ(muf.size(), 12u);
   ASSERT_EQ(luf.size(), 12u);
-  EXPECT_EQ(JsonRows(year.Out, "utc_hours")[0].front(), "1");
-  EXPECT_EQ(JsonRows(year.Out, "utc_hours")[0].back(), "24");
+  ASSERT_EQ(JsonRows(year.Out, "utc").size(), 1u);
+  EXPECT_EQ(JsonRows(year.Out, "utc")[0].front(), "0");
+  EXPECT_EQ(JsonRows(year.Out, "utc")[0].back(), "23");
   for (int month = 1; month <= 12; ++month) {
     arguments = path;
     arguments.insert(arguments.end(), {"--month", std::to_string(month), "--format", "json"});
@@ -555,7 +563,7 @@ TEST(CliYear, EveryCellIsThatMonthsOwnRun)
     const auto singleMuf = JsonRows(single.Out, "muf");
     const auto singleLuf = JsonRows(single.Out, "luf");
     ASSERT_EQ(singleMuf.size(), 1u);
-    ASSERT_EQ(singleMuf[0].size(), 25u);
+    ASSERT_EQ(singleMuf[0].size(), 24u);
     ASSERT_EQ(muf[month - 1].size(), 24u);
     // Shortest round-trip texts: equal texts are equal doubles, to the last bit.
     for (int k = 0; k < 24; ++k) {
@@ -572,8 +580,9 @@ TEST(CliYear, CsvAndTextTablesNameTheirHours)
   ASSERT_EQ(csv.Status, 0) << csv.Err;
   std::string header = "month";
   for (const char* name : {"muf", "luf"})
-    for (int hour = 1; hour <= 24; ++hour)
-      header += std::string(",") + name + "_utc_" + std::to_string(hour);
+    for (const char* hour : {"00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11",
+                             "12", "13", "14", "15", "16", "17", "18", "19", "20", "21", "22", "23"})
+      header += std::string(",") + name + "_" + hour;
   std::istringstream lines(csv.Out);
   std::string line;
   std::getline(lines, line);
@@ -588,8 +597,8 @@ TEST(CliYear, CsvAndTextTablesNameTheirHours)
 
   const TRun text = RunCli({"--year"});
   ASSERT_EQ(text.Status, 0) << text.Err;
-  for (const char* part : {"MUF, MHz, by month and UTC hour\nUTC      1     2", "LUF, MHz, by month",
-                           "   23    24\nJan ", "\nDec ", "Solar flux                75 (sunspot number 12.5)\n"})
+  for (const char* part : {"MUF, MHz, by month and UTC hour\nUTC     00    01", "LUF, MHz, by month",
+                           "    22    23\nJan ", "\nDec ", "Solar flux                75 (sunspot number 12.5)\n"})
     EXPECT_NE(text.Out.find(part), std::string::npos) << part << "\n" << text.Out;
 }
 
@@ -609,8 +618,8 @@ TEST(CliYearPng, WrittenAtTheDefaultOrTheGivenSize)
       {{"--year-png=" + path, "--size", "1200x560"}, "LC_ALL=de_DE.UTF-8", 1200, 560, ""},
       {{"--year-png", path, "--size", "100x80"}, "LC_ALL=C", 100, 80, ""},
       {{"--year-png", path, "--size", "8000x100", "--source-locator", "AA00"}, "LC_ALL=C", 8000, 100, ""},
-      {{"--year-png", path, "--format", "csv"}, "LC_ALL=C", 900, 420, "x,utc_hour,"},
-      {{"--year-png", path, "--year", "--format", "csv"}, "LC_ALL=C", 900, 420, "month,muf_utc_1,"},
+      {{"--year-png", path, "--format", "csv"}, "LC_ALL=C", 900, 420, "utc,muf_mhz,"},
+      {{"--year-png", path, "--year", "--format", "csv"}, "LC_ALL=C", 900, 420, "month,muf_00,"},
       // Both pictures in one run, each at its own default size.
       {{"--year-png", path, "--png", chart}, "LC_ALL=C", 900, 420, ""},
   };
@@ -682,4 +691,126 @@ TEST(CliLocatorSunspotYear, MistakesAreNamed)
   }
   // Just above the lowest workable number, a short path goes through.
   EXPECT_EQ(RunCli({"--sunspot", "-549.9", "--dest-lat", "48", "--dest-lon", "122"}).Status, 0);
+}
+
+namespace {
+
+// The sample path's curves as the model keeps them, from a run in this process.
+struct TSampleCurves {
+  THourValues Muf{}, Luf{};
+};
+
+TSampleCurves SampleCurves()
+{
+  class TView : public TMainView {
+  public:
+    std::string InputText(TInputField field) const override { return SampleInputText(field); }
+    void PlotCurves(THourValues muf, THourValues luf) override { Curves = {muf, luf}; }
+    void SetResultText(TResultField, const std::string&) override {}
+    TSampleCurves Curves;
+  } view;
+  const TMainViewScope scope(view);
+  RunCalculation();
+  return view.Curves;
+}
+
+std::string Shortest(double value)
+{
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
+
+}  // namespace
+
+// Every report's hour h is the model's index h - 1, and 00 UTC its index 23.
+TEST(CliHours, EveryReportNamesTheUtcHourTheModelComputed)
+{
+  const TSampleCurves model = SampleCurves();
+  const auto index = [](int hour) { return hour == 0 ? 23 : hour - 1; };
+
+  const TRun csv = RunCli({"--format", "csv"});
+  ASSERT_EQ(csv.Status, 0) << csv.Err;
+  std::istringstream lines(csv.Out);
+  std::string line;
+  std::getline(lines, line);
+  for (int hour = 0; hour < 24; ++hour) {
+    ASSERT_TRUE(std::getline(lines, line));
+    const std::string utc = (hour < 10 ? "0" : "") + std::to_string(hour);
+    EXPECT_EQ(line, utc + "," + Shortest(model.Muf[index(hour)]) + "," + Shortest(model.Luf[index(hour)]));
+  }
+  EXPECT_FALSE(std::getline(lines, line)) << line;
+
+  const TRun json = RunCli({"--format", "json"});
+  const auto muf = JsonRows(json.Out, "muf");
+  ASSERT_EQ(muf.size(), 1u);
+  ASSERT_EQ(muf[0].size(), 24u);
+  EXPECT_EQ(muf[0][13], Shortest(model.Muf[12]));
+  EXPECT_EQ(muf[0][0], Shortest(model.Muf[23]));
+
+  const TRun text = RunCli({});
+  EXPECT_NE(text.Out.find("\n13   " + std::string(7 - 4, ' ') + NumberToText(model.Muf[12], 18, 2) + "  "),
+            std::string::npos)
+      << text.Out;
+  EXPECT_NE(text.Out.find("UTC  MUF MHz  LUF MHz\n00     " + NumberToText(model.Muf[23], 18, 2)), std::string::npos)
+      << text.Out;
+}
+
+TEST(CliBands, TextTableKeyAndTheBandsOpenAtTheHour)
+{
+  // 00 UTC on the sample path: MUF 13.0, FOT 11.05, LUF 2.31.
+  const TRun run = RunCli({"--bands", "--utc-hour", "0"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  for (const char* part : {"\n\nBand openings by UTC hour\n       00    06    12    18\n10 m   ",
+                           "\n30 m   #+", "\n20 m   .", "\n160 m  .", "\n# open (LUF to FOT = 0.85 x MUF)  + marginal "
+                           "(FOT to MUF)  . closed\nOpen now (00 UTC): 30 m, 40 m, 60 m, 80 m\n"})
+    EXPECT_NE(run.Out.find(part), std::string::npos) << part << "\n" << run.Out;
+  // 14 UTC: the LUF lies above the MUF.
+  const TRun closed = RunCli({"--bands", "--utc-hour", "14"});
+  EXPECT_EQ(closed.Out.substr(closed.Out.size() - 26), "No band open now (14 UTC)\n") << closed.Out;
+  // Without --utc-hour the clock's hour is taken: some hour's line ends the report.
+  const TRun now = RunCli({"--bands"});
+  EXPECT_NE(now.Out.find(" now ("), std::string::npos) << now.Out;
+}
+
+TEST(CliBands, CsvAndJsonCarryTheStatesAndFreqSetsTheList)
+{
+  const TRun csv = RunCli({"--bands", "--format", "csv"});
+  ASSERT_EQ(csv.Status, 0) << csv.Err;
+  EXPECT_EQ(csv.Out.rfind("utc,muf_mhz,luf_mhz,band_10m,band_12m,band_15m,band_17m,band_20m,band_30m,band_40m,"
+                          "band_60m,band_80m,band_160m\n00,13.",
+                          0),
+            0u)
+      << csv.Out;
+  EXPECT_NE(csv.Out.find(",closed,closed,closed,closed,closed,open,open,open,open,closed\n01,"), std::string::npos);
+
+  // A list of its own, by value, highest first; "." whatever the locale.
+  const TRun json = RunCli({"--freq", "7.1,14.1,10.12", "--format", "json"}, {"LC_ALL=de_DE.UTF-8"});
+  ASSERT_EQ(json.Status, 0) << json.Err;
+  EXPECT_NE(json.Out.find(",\"bands\":[{\"name\":\"14.1 MHz\",\"mhz\":14.1,\"states\":[\"closed\","), std::string::npos)
+      << json.Out;
+  EXPECT_NE(json.Out.find("{\"name\":\"10.12 MHz\",\"mhz\":10.12,\"states\":[\"open\",\"marginal\","), std::string::npos)
+      << json.Out;
+  EXPECT_EQ(json.Out.find("28.5"), std::string::npos);
+  EXPECT_EQ(RunCli({"--format", "json"}).Out.find("\"bands\""), std::string::npos);
+
+  struct TCase {
+    std::vector<std::string> Arguments;
+    std::string Err;
+  };
+  const TCase mistakes[] = {
+      {{"--freq", "7.1,,14"}, "skyhop-cli: --freq: '' is not a frequency"},
+      {{"--freq", "7.1;14"}, "skyhop-cli: --freq: '7.1;14' is not a frequency in MHz"},
+      {{"--freq", "-3"}, "skyhop-cli: --freq: '-3' is not a frequency in MHz"},
+      {{"--bands", "--utc-hour", "24"}, "skyhop-cli: --utc-hour: '24' is not an hour from 0 to 23\n"},
+      {{"--utc-hour", "3"}, "skyhop-cli: --utc-hour goes with --bands\n"},
+      {{"--bands", "--year"}, "skyhop-cli: --bands does not go with --year\n"},
+      {{"--bands=1"}, "skyhop-cli: --bands takes no value\n"},
+  };
+  for (const TCase& c : mistakes) {
+    const TRun run = RunCli(c.Arguments);
+    EXPECT_EQ(run.Status, 2) << testing::PrintToString(c.Arguments);
+    EXPECT_EQ(run.Err.rfind(c.Err, 0), 0u) << run.Err;
+    EXPECT_EQ(run.Out, "");
+  }
 }

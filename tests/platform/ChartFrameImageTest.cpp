@@ -82,6 +82,33 @@ TEST(ChartFrameImage, SampleChartShowsFrameAxesAndGrid)
   EXPECT_EQ(left.ComputeLabelStep(), 5.0);
 }
 
+// UTC hour h at x = h: each hour's point lies on its own blue curve pixel, taken from the model's
+// index h - 1.
+TEST(ChartFrameImage, CurvesShowEachUtcHourAtItsHour)
+{
+  TMainChart main;
+  TSampleView view;
+  {
+    const TMainViewScope scope(view);
+    RunCalculation();
+  }
+  PlotHourCurves(main, view.Muf, view.Luf);
+  TRasterDevice device(MainChartWidth, MainChartHeight);
+  main.Chart.Paint(device);
+  const QImage& image = device.Image();
+  TChartAxis& left = *main.Chart.LeftAxis();
+  TChartAxis& bottom = *main.Chart.BottomAxis();
+  for (int hour = 1; hour <= 23; ++hour) {
+    const int x = bottom.ValueToPixel(hour);
+    EXPECT_EQ(At(image, x, left.ValueToPixel(view.Muf[hour - 1])), clBlue) << hour << " UTC";
+  }
+  // The sample's MUF at 13 UTC differs from its neighbours', so a shift by an hour would show.
+  ASSERT_NE(left.ValueToPixel(view.Muf[12]), left.ValueToPixel(view.Muf[13]));
+  EXPECT_NE(At(image, bottom.ValueToPixel(13), left.ValueToPixel(view.Muf[13])), clBlue);
+  EXPECT_EQ(main.Series1.PointY(0), view.Muf[23]);
+  EXPECT_EQ(main.Series1.PointY(24), view.Muf[23]);
+}
+
 // A frame drawn again on the same device, from its kept text measures and glyphs, has the pixels
 // of the first frame of a new device.
 TEST(ChartFrameImage, RedrawnFrameMatchesFirstFrame)

@@ -5,6 +5,7 @@
 
 #include "WindowTestSupport.h"
 #include "base/FormatSettings.h"
+#include "model/dAvedEzuz.h"
 #include "platform/ApplicationTitle.h"
 #include "ui/ChartView.h"
 
@@ -38,8 +39,11 @@ TEST_F(MainWindowTest, CalculateShowsTheResultsAndBothCurves)
     EXPECT_EQ(muf[i].first, i);
     EXPECT_EQ(luf[i].first, i);
   }
-  EXPECT_EQ(muf[24].second, muf[0].second);  // x = 24 repeats the first hour
-  EXPECT_EQ(luf[24].second, luf[0].second);
+  // UTC hour h at x = h: the model keeps it at index h - 1, and 00 UTC (index 23) at both ends.
+  for (const auto& [x, index] : {std::pair{13, 12}, {1, 0}, {23, 22}, {0, 23}, {24, 23}}) {
+    EXPECT_EQ(muf[x].second, Model.MufByHour[index]) << "x = " << x;
+    EXPECT_EQ(luf[x].second, Model.LufByHour[index]) << "x = " << x;
+  }
 
   // The chart repaints from the new points: blue and red curves across the plot, where before
   // there were only the legend's short samples.
