@@ -12,3 +12,6 @@ std::string ShortNumberText(double value, int decimals, const TFormatSettings& s
 // "47.5 N 122.2 W": degrees to at most four places; the longitude is west positive as given
 // to the model, so a negative one is east.
 std::string PositionText(double latitude, double longitudeWest, const TFormatSettings& settings);
+
+// The end's Maidenhead locator, or its position where it has none (beyond a pole).
+std::string EndName(double latitude, double longitudeWest, const TFormatSettings& settings);
