@@ -1,6 +1,6 @@
 // skyhop-cli: the Calculate command for scripts. The options stand in for the window's six input
-// fields; the run, its conversions and its failures are the window's own. Then the chart goes
-// to a PNG file if one is named, and the report to standard output.
+// fields; the run, its conversions and its failures are the window's own. Then the pictures go
+// to the PNG files named, and the report to standard output.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -98,6 +98,22 @@ int WritePicture(TChartPngStatus status, const std::string& png, const std::stri
   return 0;
 }
 
+// Loads the picture module's entry and writes what draw(entry, png, failure) answers to path;
+// 0 when written.
+template <class TEntry, class TDraw>
+int MakePicture(const char* entryName, TPictureSize size, const std::string& path, TDraw draw)
+{
+  std::string failure;
+  const auto entry = LoadModuleEntryAs<TEntry>(ChartPngModuleFile, entryName, failure);
+  if (!entry) {
+    Complain(failure);
+    return 1;
+  }
+  std::string png;
+  const TChartPngStatus status = draw(entry, png, failure);
+  return WritePicture(status, png, failure, size, path);
+}
+
 std::string RunFailureMessage(const ESkyhopError& failure, const TCliView& view)
 {
   const std::string shown = FailureText(failure.Message());
@@ -145,16 +161,10 @@ int MakeYear(const TCliOptions& options, const TCliView& view, const TPathResult
   if (!options.YearPngPath)
     return 0;
   const TPictureSize size = options.Size.value_or(TPictureSize{YearPictureWidth, YearPictureHeight});
-  std::string failure;
-  const auto yearPng = LoadModuleEntryAs<TYearPngEntry>(ChartPngModuleFile, YearPngEntryName, failure);
-  if (!yearPng) {
-    Complain(failure);
-    return 1;
-  }
-  std::string png;
-  const TChartPngStatus status =
-      yearPng(table.Muf, YearCaptions(path, FormatSettings), size, FormatSettings, png, failure);
-  return WritePicture(status, png, failure, size, *options.YearPngPath);
+  return MakePicture<TYearPngEntry>(
+      YearPngEntryName, size, *options.YearPngPath, [&](auto yearPng, auto& png, auto& failure) {
+        return yearPng(table.Muf, YearCaptions(path, FormatSettings), size, FormatSettings, png, failure);
+      });
 }
 
 int Run(const TCliOptions& given)
@@ -182,16 +192,12 @@ int Run(const TCliOptions& given)
 
   if (options.PngPath) {
     const TPictureSize size = options.Size.value_or(TPictureSize{MainChartWidth, MainChartHeight});
-    const auto chartPng = LoadModuleEntryAs<TChartPngEntry>(ChartPngModuleFile, ChartPngEntryName, failure);
-    if (!chartPng) {
-      Complain(failure);
-      return 1;
-    }
-    std::string png;
-    const TChartPngStatus status =
-        chartPng(view.Results.Muf, view.Results.Luf, size, FormatSettings, png, failure);
-    if (const int result = WritePicture(status, png, failure, size, *options.PngPath))
-      return result;
+    const int status = MakePicture<TChartPngEntry>(
+        ChartPngEntryName, size, *options.PngPath, [&](auto chartPng, auto& png, auto& failure) {
+          return chartPng(view.Results.Muf, view.Results.Luf, size, FormatSettings, png, failure);
+        });
+    if (status)
+      return status;
   }
 
   view.Results.DistanceKm = Model.PathDistance;

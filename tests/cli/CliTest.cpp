@@ -132,6 +132,37 @@ std::vector<std::string> FolderEntries(const std::string& folder)
   return names;
 }
 
+// A run that writes a picture (and the chart, when --png is among the arguments) at path.
+struct TPictureCase {
+  std::vector<std::string> Arguments;
+  std::string Locale;
+  long Width;
+  long Height;
+  std::string OutStart;  // empty: nothing on standard output
+};
+
+// Each run succeeds quietly, with the picture at path in its size and the chart at its default.
+void ExpectPicturesWritten(const std::vector<TPictureCase>& cases, const std::string& path, const std::string& chart)
+{
+  for (const TPictureCase& c : cases) {
+    std::remove(path.c_str());
+    std::remove(chart.c_str());
+    const TRun run = RunCli(c.Arguments, {c.Locale});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    if (c.OutStart.empty())
+      EXPECT_EQ(run.Out, "");
+    else
+      EXPECT_EQ(run.Out.rfind(c.OutStart, 0), 0u) << run.Out;
+    EXPECT_EQ(PngSize(ReadFile(path)), std::make_pair(c.Width, c.Height)) << testing::PrintToString(c.Arguments);
+    if (std::find(c.Arguments.begin(), c.Arguments.end(), "--png") != c.Arguments.end()) {
+      EXPECT_EQ(PngSize(ReadFile(chart)), std::make_pair(750L, 250L));
+    }
+  }
+  std::remove(path.c_str());
+  std::remove(chart.c_str());
+}
+
 }  // namespace
 
 TEST(Cli, JsonOfTheSamplePath)
@@ -597,14 +628,7 @@ TEST(CliYearPng, WrittenAtTheDefaultOrTheGivenSize)
 {
   const std::string path = TempPath("year.png");
   const std::string chart = TempPath("year-chart.png");
-  struct TCase {
-    std::vector<std::string> Arguments;
-    std::string Locale;
-    long Width;
-    long Height;
-    std::string OutStart;  // empty: nothing on standard output
-  };
-  const TCase cases[] = {
+  ExpectPicturesWritten({
       {{"--year-png", path}, "LC_ALL=C", 900, 420, ""},
       {{"--year-png=" + path, "--size", "1200x560"}, "LC_ALL=de_DE.UTF-8", 1200, 560, ""},
       {{"--year-png", path, "--size", "100x80"}, "LC_ALL=C", 100, 80, ""},
@@ -613,24 +637,7 @@ TEST(CliYearPng, WrittenAtTheDefaultOrTheGivenSize)
       {{"--year-png", path, "--year", "--format", "csv"}, "LC_ALL=C", 900, 420, "month,muf_utc_1,"},
       // Both pictures in one run, each at its own default size.
       {{"--year-png", path, "--png", chart}, "LC_ALL=C", 900, 420, ""},
-  };
-  for (const TCase& c : cases) {
-    std::remove(path.c_str());
-    std::remove(chart.c_str());
-    const TRun run = RunCli(c.Arguments, {c.Locale});
-    EXPECT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(run.Err, "");
-    if (c.OutStart.empty())
-      EXPECT_EQ(run.Out, "");
-    else
-      EXPECT_EQ(run.Out.rfind(c.OutStart, 0), 0u) << run.Out;
-    EXPECT_EQ(PngSize(ReadFile(path)), std::make_pair(c.Width, c.Height)) << testing::PrintToString(c.Arguments);
-    if (std::find(c.Arguments.begin(), c.Arguments.end(), "--png") != c.Arguments.end()) {
-      EXPECT_EQ(PngSize(ReadFile(chart)), std::make_pair(750L, 250L));
-    }
-  }
-  std::remove(path.c_str());
-  std::remove(chart.c_str());
+  }, path, chart);
 
   const TRun unwritable = RunCli({"--year-png", "/nonexistent-folder/year.png", "--year"});
   EXPECT_EQ(unwritable.Status, 1);
