@@ -22,7 +22,9 @@
 #include <utility>
 #include <vector>
 
+#include "cli/CliInputs.h"
 #include "cli/TerminalText.h"
+#include "model/dAvedEzuz.h"
 
 #include "CliProcess.h"
 
@@ -689,4 +691,16 @@ TEST(CliLocatorSunspotYear, MistakesAreNamed)
   }
   // Just above the lowest workable number, a short path goes through.
   EXPECT_EQ(RunCli({"--sunspot", "-549.9", "--dest-lat", "48", "--dest-lon", "122"}).Status, 0);
+}
+
+TEST(CliInputs, TheMonthShownIsTheOneTheModelsSeasonsRepeat)
+{
+  const std::pair<double, int> cases[] = {{6, 6},   {12, 12}, {13, 1},          {0, 12},
+                                          {-1, 11}, {-12, 12}, {2147483647, 7}, {-2147483648.0, 4}};
+  for (const auto& [given, shown] : cases) {
+    Model.Month = given;
+    TPathResults results;
+    TakeRunInputs(results, "75");
+    EXPECT_EQ(results.Month, shown) << given;
+  }
 }
