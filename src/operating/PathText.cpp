@@ -40,3 +40,10 @@ std::string EndName(double latitude, double longitudeWest, const TFormatSettings
   const std::string locator = LocatorOf(latitude, longitudeWest);
   return locator.empty() ? PositionText(latitude, longitudeWest, settings) : locator;
 }
+
+const char* MonthName(int month)
+{
+  constexpr const char* names[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+  return month >= 1 && month <= 12 ? names[month - 1] : "";
+}

@@ -15,3 +15,6 @@ std::string PositionText(double latitude, double longitudeWest, const TFormatSet
 
 // The end's Maidenhead locator, or its position where it has none (beyond a pole).
 std::string EndName(double latitude, double longitudeWest, const TFormatSettings& settings);
+
+// "January" to "December" for 1 to 12; empty for any other number.
+const char* MonthName(int month);
