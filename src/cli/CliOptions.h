@@ -41,6 +41,7 @@ struct TCliOptions {
   // No report is written when a picture is asked for without a format.
   std::optional<TOutputFormat> Format;
   std::optional<std::string> PngPath;
+  std::optional<std::string> BandsPngPath;  // the band openings picture
   std::optional<TPictureSize> Size;  // for each picture; its own default size when left out
   bool Help = false;
   bool Version = false;

@@ -17,6 +17,7 @@
 #include "base/FormatSettings.h"
 #include "base/NumberText.h"
 #include "chart/MainChart.h"
+#include "cli/BandPng.h"
 #include "cli/Batch.h"
 #include "cli/CliInputs.h"
 #include "cli/CliLocale.h"
@@ -31,6 +32,8 @@
 #include "model/MainView.h"
 #include "model/SampleInputs.h"
 #include "model/dAvedEzuz.h"
+#include "operating/BandChart.h"
+#include "operating/BandOpenings.h"
 
 #ifndef SKYHOP_VERSION
 #error "SKYHOP_VERSION comes from the project's version in CMakeLists.txt"
@@ -113,6 +116,9 @@ int MakePicture(const char* entryName, TPictureSize size, const std::string& pat
   const TChartPngStatus status = draw(entry, png, failure);
   return WritePicture(status, png, failure, size, path);
 }
+
+// The run's band openings: the one place that chooses the bands.
+TBandOpenings RunOpenings(const TPathResults& path) { return ComputeBandOpenings(path.Muf, path.Luf, AmateurBands()); }
 
 std::string RunFailureMessage(const ESkyhopError& failure, const TCliView& view)
 {
@@ -199,6 +205,16 @@ int Run(const TCliOptions& given)
     if (status)
       return status;
   }
+  if (options.BandsPngPath) {
+    const TPictureSize size = options.Size.value_or(TPictureSize{BandPictureWidth, BandPictureHeight});
+    const int status = MakePicture<TBandPngEntry>(
+        BandPngEntryName, size, *options.BandsPngPath, [&](auto bandPng, auto& png, auto& failure) {
+          return bandPng(RunOpenings(view.Results), BandTitles(view.Results, FormatSettings), size, FormatSettings,
+                         png, failure);
+        });
+    if (status)
+      return status;
+  }
 
   view.Results.DistanceKm = Model.PathDistance;
   view.Results.AzimuthFromDest = Model.AzimuthFromDest;
@@ -209,7 +225,7 @@ int Run(const TCliOptions& given)
     if (const int status = MakeYear(options, view, view.Results, year))
       return status;
   // A picture alone leaves standard output empty.
-  if (!options.Format && !options.Year && (options.PngPath || options.YearPngPath))
+  if (!options.Format && !options.Year && (options.PngPath || options.YearPngPath || options.BandsPngPath))
     return 0;
   errno = 0;
   const TOutputFormat format = options.Format.value_or(TOutputFormat::Text);

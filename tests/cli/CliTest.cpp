@@ -440,7 +440,7 @@ TEST(CliPng, BadSizesAreUsageErrors)
   }
   const TRun alone = RunCli({"--size", "200x200"});
   EXPECT_EQ(alone.Status, 2);
-  EXPECT_EQ(alone.Err.rfind("skyhop-cli: --size goes with --png or --year-png\n", 0), 0u) << alone.Err;
+  EXPECT_EQ(alone.Err.rfind("skyhop-cli: --size goes with --png, --year-png or --bands-png\n", 0), 0u) << alone.Err;
 }
 
 namespace {
@@ -671,7 +671,8 @@ TEST(CliLocatorSunspotYear, MistakesAreNamed)
       {{"--source-locator"}, 2, "skyhop-cli: --source-locator needs a value\n"},
       {{"--year=1"}, 2, "skyhop-cli: --year takes no value\n"},
       {{"--year-png", ""}, 2, "skyhop-cli: --year-png needs a file name\n"},
-      {{"--year", "--size", "900x420"}, 2, "skyhop-cli: --size goes with --png or --year-png\n"},
+      {{"--year", "--size", "900x420"}, 2, "skyhop-cli: --size goes with --png, --year-png or --bands-png\n"},
+      {{"--bands-png", ""}, 2, "skyhop-cli: --bands-png needs a file name\n"},
       {{"--sunspot", "abc"}, 1, "skyhop-cli: --sunspot: 'abc' is not a valid floating point value.\n"},
       {{"--sunspot", "1e400"}, 1, "skyhop-cli: --sunspot: Floating point overflow.\n"},
       {{"--sunspot", "-550"}, 1,
@@ -691,6 +692,27 @@ TEST(CliLocatorSunspotYear, MistakesAreNamed)
   }
   // Just above the lowest workable number, a short path goes through.
   EXPECT_EQ(RunCli({"--sunspot", "-549.9", "--dest-lat", "48", "--dest-lon", "122"}).Status, 0);
+}
+
+TEST(CliBandsPng, WrittenAtTheDefaultOrTheGivenSize)
+{
+  const std::string path = TempPath("bands.png");
+  const std::string chart = TempPath("bands-chart.png");
+  const std::vector<std::string> tokyo = {"--bands-png=" + path, "--size", "600x300", "--source-locator", "IO91wm",
+                                          "--dest-locator", "PM95vq", "--flux", "150", "--month", "6"};
+  ExpectPicturesWritten({
+      {{"--bands-png", path}, "LC_ALL=C", 900, 360, ""},
+      {tokyo, "LC_ALL=de_DE.UTF-8", 600, 300, ""},
+      {{"--bands-png", path, "--size", "100x80", "--month", "-7"}, "LC_ALL=C", 100, 80, ""},
+      {{"--bands-png", path, "--format", "csv"}, "LC_ALL=C", 900, 360, "x,utc_hour,"},
+      {{"--bands-png", path, "--png", chart}, "LC_ALL=C", 900, 360, ""},
+  }, path, chart);
+
+  const TRun unwritable = RunCli({"--bands-png", "/nonexistent-folder/bands.png", "--format", "json"});
+  EXPECT_EQ(unwritable.Status, 1);
+  EXPECT_EQ(unwritable.Err.rfind("skyhop-cli: cannot write '/nonexistent-folder/bands.png': ", 0), 0u)
+      << unwritable.Err;
+  EXPECT_EQ(unwritable.Out, "");
 }
 
 TEST(CliInputs, TheMonthShownIsTheOneTheModelsSeasonsRepeat)
