@@ -1,6 +1,5 @@
 #include "cli/ChartPng.h"
 
-#include <QImage>
 #include <new>
 #include <type_traits>
 
@@ -8,20 +7,15 @@
 #include "chart/MainChart.h"
 #include "cli/CliModules.h"
 #include "cli/OffscreenGui.h"
-#include "platform/RasterDevice.h"
 
 std::optional<std::string> ChartPng(const THourValues& muf, const THourValues& luf, TPictureSize size)
 {
-  const TOffscreenGui gui;
-
-  TMainChart main;
-  main.Chart.SetSize(size.Width, size.Height);
-  PlotHourCurves(main, muf, luf);
-  TRasterDevice device(size.Width, size.Height);
-  if (device.Image().isNull())
-    return std::nullopt;
-  main.Chart.Paint(device);
-  return EncodePng(device.Image());
+  return PaintedPng(size, [&](TDrawingDevice& device) {
+    TMainChart main;
+    main.Chart.SetSize(size.Width, size.Height);
+    PlotHourCurves(main, muf, luf);
+    main.Chart.Paint(device);
+  });
 }
 
 // skyhop-cli-png.so's entry point (see CliModules.h).

@@ -62,6 +62,9 @@ void TakeRunInputs(TPathResults& results, const std::string& fluxText)
   results.SourceLat = Model.SourceLat;
   results.SourceLon = Model.SourceLon;
   results.SunspotNumber = Model.SunspotNumber;
+  // The model takes any whole month; its seasons repeat every 12, so 13 is January, 0 December.
+  const auto month = static_cast<long long>(Model.Month);
+  results.Month = static_cast<int>(((month - 1) % 12 + 12) % 12 + 1);
   // The run has just read this text; the model keeps only the sunspot number made from it.
   results.Flux = StoreDouble(TextToReal(fluxText));
 }

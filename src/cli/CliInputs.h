@@ -14,8 +14,8 @@
 // convert or is out of range.
 bool ResolveInputTexts(TCliOptions& options, const TFormatSettings& settings, std::string& failure);
 
-// After a run: the ends and the sunspot number as the model took them, and the flux as it read
-// the flux text.
+// After a run: the ends, the sunspot number and the month as the model took them, and the flux
+// as it read the flux text.
 void TakeRunInputs(TPathResults& results, const std::string& fluxText);
 
 // Whether text fails to convert as RunCalculation converts that field. A run's failure names the

@@ -12,7 +12,8 @@ const char* const CliUsage =
     "                  [--source-lon TEXT] [--flux TEXT] [--month TEXT]\n"
     "                  [--source-locator LOC] [--dest-locator LOC] [--sunspot TEXT]\n"
     "                  [--format text|csv|json] [--year] [--png FILE] [--year-png FILE]\n"
-    "                  [--size WIDTHxHEIGHT] [--bands] [--freq LIST] [--utc-hour H]\n"
+    "                  [--bands-png FILE] [--size WIDTHxHEIGHT] [--bands] [--freq LIST]\n"
+    "                  [--utc-hour H]\n"
     "       skyhop-cli --batch FILE|- [--format json|csv] [--jobs N] [--bands] [--freq LIST]\n"
     "       skyhop-cli --help | --version\n"
     "\n"
@@ -50,8 +51,12 @@ const char* const CliUsage =
     "  --year-png FILE   draws the MUF of every month and UTC hour into FILE as a colour grid;\n"
     "                    standard output as with --png.\n"
     "                      skyhop-cli --source-locator IO91 --dest-locator FN31 --year-png y.png\n"
+    "  --bands-png FILE  draws which amateur bands are open, marginal or closed at each UTC\n"
+    "                    hour (00 to 23) into FILE as a colour grid; standard output as with\n"
+    "                    --png.\n"
+    "                      skyhop-cli --source-locator IO91 --dest-locator PM95 --bands-png b.png\n"
     "  --size WxH        each picture's size in pixels, 100x80 to 8000x8000 (750x250 for\n"
-    "                    --png, 900x420 for --year-png).\n"
+    "                    --png, 900x420 for --year-png, 900x360 for --bands-png).\n"
     "  --batch FILE      one path per row of the CSV file FILE (- for standard input), all\n"
     "                    computed as above: dest_lat,dest_lon,source_lat,source_lon,flux,month,\n"
     "                    with an id first if wanted. After a header line that names them, the\n"
@@ -114,6 +119,7 @@ std::string BatchOptionsError(const TCliOptions& options)
   const std::pair<bool, const char*> outputs[] = {{options.Year, "--year"},
                                                   {options.PngPath.has_value(), "--png"},
                                                   {options.YearPngPath.has_value(), "--year-png"},
+                                                  {options.BandsPngPath.has_value(), "--bands-png"},
                                                   {options.Size.has_value(), "--size"}};
   for (const auto& [given, option] : outputs)
     if (given)
@@ -215,14 +221,14 @@ TCliParse ParseCliArguments(const std::vector<std::string>& arguments)
       }
       continue;
     }
-    if (name == "--png" || name == "--year-png") {
+    if (name == "--png" || name == "--year-png" || name == "--bands-png") {
       if (!takeValue())
         return result;
       if (value->empty()) {
         result.Error = name + " needs a file name";
         return result;
       }
-      (name == "--png" ? options.PngPath : options.YearPngPath) = *value;
+      (name == "--png" ? options.PngPath : name == "--year-png" ? options.YearPngPath : options.BandsPngPath) = *value;
       continue;
     }
     if (name == "--source-locator" || name == "--dest-locator") {
@@ -312,10 +318,10 @@ TCliParse ParseCliArguments(const std::vector<std::string>& arguments)
     clash("--dest-locator", TInputField::LatDest, TInputField::LongDest);
   else if (options.SunspotText && given(TInputField::Flux))
     clash("--sunspot", TInputField::Flux, TInputField::Flux);
-  else if (options.Size && !options.PngPath && !options.YearPngPath)
-    result.Error = "--size goes with --png or --year-png";
-  // --freq alone asks for the table it sets.
-  if (options.Frequencies)
+  else if (options.Size && !options.PngPath && !options.YearPngPath && !options.BandsPngPath)
+    result.Error = "--size goes with --png, --year-png or --bands-png";
+  // --freq asks for the table it sets, unless only the band picture is asked for.
+  if (options.Frequencies && !options.BandsPngPath)
     options.Bands = true;
   if (!result.Error.empty())
     return result;

@@ -42,6 +42,7 @@ struct TCliOptions {
   // No report is written when a picture is asked for without a format.
   std::optional<TOutputFormat> Format;
   std::optional<std::string> PngPath;
+  std::optional<std::string> BandsPngPath;  // the band openings picture
   std::optional<TPictureSize> Size;  // for each picture; its own default size when left out
   // The band table in the report (and in each --batch row), for these frequencies or the
   // amateur bands; the text report's last line names the bands open at UtcHour, or now.

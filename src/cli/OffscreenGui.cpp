@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <iostream>
 
+#include "platform/RasterDevice.h"
+
 namespace {
 
 // Qt's warnings (no XDG_RUNTIME_DIR, a display it could not reach) are no concern of a user
@@ -44,4 +46,22 @@ std::optional<std::string> EncodePng(const QImage& image)
   if (!image.save(&buffer, "PNG"))
     return std::nullopt;
   return png.toStdString();
+}
+
+std::optional<std::string> PaintedPng(TPictureSize size, const std::function<void(TDrawingDevice&)>& paint)
+{
+  const TOffscreenGui gui;
+  TRasterDevice device(size.Width, size.Height);
+  if (device.Image().isNull())
+    return std::nullopt;
+  paint(device);
+  return EncodePng(device.Image());
+}
+
+TChartPngStatus AnswerPainted(const TFormatSettings& settings, TPictureSize size,
+                              const std::function<void(TDrawingDevice&)>& paint, std::string& png,
+                              std::string& failure)
+{
+  FormatSettings = settings;
+  return AnswerPicture([&] { return PaintedPng(size, paint); }, png, failure);
 }

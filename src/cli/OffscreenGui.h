@@ -2,6 +2,7 @@
 // The QGuiApplication that drawing text needs, on the offscreen platform so that no display is
 // ever required, and with Qt's chatter kept off standard error. Lives as long as the object.
 
+#include <functional>
 #include <memory>
 #include <new>
 #include <optional>
@@ -12,6 +13,7 @@
 
 class QGuiApplication;
 class QImage;
+class TDrawingDevice;
 
 class TOffscreenGui {
 public:
@@ -26,6 +28,16 @@ private:
 
 // The image as PNG file contents; none when it cannot be encoded (no memory).
 std::optional<std::string> EncodePng(const QImage& image);
+
+// What paint draws on a raster device of that size, with the GUI running, as PNG file
+// contents; none when there is no memory for the pixels or the file.
+std::optional<std::string> PaintedPng(TPictureSize size, const std::function<void(TDrawingDevice&)>& paint);
+
+// A picture module's answer for what paint draws at that size, with the program's settings in
+// the module's FormatSettings.
+TChartPngStatus AnswerPainted(const TFormatSettings& settings, TPictureSize size,
+                              const std::function<void(TDrawingDevice&)>& paint, std::string& png,
+                              std::string& failure);
 
 // A picture module's answer for the picture that draw makes (its PNG, or none when there is no
 // memory for it): the module's failures become statuses, as nothing may be thrown across dlopen.

@@ -1,6 +1,6 @@
 // skyhop-cli: the Calculate command for scripts. The options stand in for the window's six input
-// fields; the run, its conversions and its failures are the window's own. Then the chart goes
-// to a PNG file if one is named, and the report to standard output.
+// fields; the run, its conversions and its failures are the window's own. Then the pictures go
+// to the PNG files named, and the report to standard output.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,6 +18,7 @@
 #include "base/FormatSettings.h"
 #include "base/NumberText.h"
 #include "chart/MainChart.h"
+#include "cli/BandPng.h"
 #include "cli/Batch.h"
 #include "cli/CliInputs.h"
 #include "cli/CliLocale.h"
@@ -32,6 +33,8 @@
 #include "model/MainView.h"
 #include "model/SampleInputs.h"
 #include "model/dAvedEzuz.h"
+#include "operating/BandChart.h"
+#include "operating/BandOpenings.h"
 
 #ifndef SKYHOP_VERSION
 #error "SKYHOP_VERSION comes from the project's version in CMakeLists.txt"
@@ -107,6 +110,28 @@ int WritePicture(TChartPngStatus status, const std::string& png, const std::stri
   return 0;
 }
 
+// Loads the picture module's entry and writes what draw(entry, png, failure) answers to path;
+// 0 when written.
+template <class TEntry, class TDraw>
+int MakePicture(const char* entryName, TPictureSize size, const std::string& path, TDraw draw)
+{
+  std::string failure;
+  const auto entry = LoadModuleEntryAs<TEntry>(ChartPngModuleFile, entryName, failure);
+  if (!entry) {
+    Complain(failure);
+    return 1;
+  }
+  std::string png;
+  const TChartPngStatus status = draw(entry, png, failure);
+  return WritePicture(status, png, failure, size, path);
+}
+
+// The run's band openings, for --freq's frequencies or the amateur bands.
+TBandOpenings RunOpenings(const TCliOptions& options, const TPathResults& path)
+{
+  return ComputeBandOpenings(path.Muf, path.Luf, ReportBands(options));
+}
+
 std::string RunFailureMessage(const ESkyhopError& failure, const TCliView& view)
 {
   const std::string shown = FailureText(failure.Message());
@@ -154,16 +179,10 @@ int MakeYear(const TCliOptions& options, const TCliView& view, const TPathResult
   if (!options.YearPngPath)
     return 0;
   const TPictureSize size = options.Size.value_or(TPictureSize{YearPictureWidth, YearPictureHeight});
-  std::string failure;
-  const auto yearPng = LoadModuleEntryAs<TYearPngEntry>(ChartPngModuleFile, YearPngEntryName, failure);
-  if (!yearPng) {
-    Complain(failure);
-    return 1;
-  }
-  std::string png;
-  const TChartPngStatus status =
-      yearPng(table.Muf, YearCaptions(path, FormatSettings), size, FormatSettings, png, failure);
-  return WritePicture(status, png, failure, size, *options.YearPngPath);
+  return MakePicture<TYearPngEntry>(
+      YearPngEntryName, size, *options.YearPngPath, [&](auto yearPng, auto& png, auto& failure) {
+        return yearPng(table.Muf, YearCaptions(path, FormatSettings), size, FormatSettings, png, failure);
+      });
 }
 
 int Run(const TCliOptions& given)
@@ -191,16 +210,22 @@ int Run(const TCliOptions& given)
 
   if (options.PngPath) {
     const TPictureSize size = options.Size.value_or(TPictureSize{MainChartWidth, MainChartHeight});
-    const auto chartPng = LoadModuleEntryAs<TChartPngEntry>(ChartPngModuleFile, ChartPngEntryName, failure);
-    if (!chartPng) {
-      Complain(failure);
-      return 1;
-    }
-    std::string png;
-    const TChartPngStatus status =
-        chartPng(view.Results.Muf, view.Results.Luf, size, FormatSettings, png, failure);
-    if (const int result = WritePicture(status, png, failure, size, *options.PngPath))
-      return result;
+    const int status = MakePicture<TChartPngEntry>(
+        ChartPngEntryName, size, *options.PngPath, [&](auto chartPng, auto& png, auto& failure) {
+          return chartPng(view.Results.Muf, view.Results.Luf, size, FormatSettings, png, failure);
+        });
+    if (status)
+      return status;
+  }
+  if (options.BandsPngPath) {
+    const TPictureSize size = options.Size.value_or(TPictureSize{BandPictureWidth, BandPictureHeight});
+    const int status = MakePicture<TBandPngEntry>(
+        BandPngEntryName, size, *options.BandsPngPath, [&](auto bandPng, auto& png, auto& failure) {
+          return bandPng(RunOpenings(options, view.Results), BandTitles(view.Results, FormatSettings), size, FormatSettings,
+                         png, failure);
+        });
+    if (status)
+      return status;
   }
 
   view.Results.DistanceKm = Model.PathDistance;
@@ -212,15 +237,15 @@ int Run(const TCliOptions& given)
     if (const int status = MakeYear(options, view, view.Results, year))
       return status;
   // A picture alone leaves standard output empty.
-  if (!options.Format && !options.Year && !options.Bands && (options.PngPath || options.YearPngPath))
+  const bool picture = options.PngPath || options.YearPngPath || options.BandsPngPath;
+  if (!options.Format && !options.Year && !options.Bands && picture)
     return 0;
   errno = 0;
   const TOutputFormat format = options.Format.value_or(TOutputFormat::Text);
   if (options.Year)
     WriteYearReport(std::cout, view.Results, year, format, FormatSettings);
   else if (options.Bands) {
-    const TBandReport bands{ComputeBandOpenings(view.Results.Muf, view.Results.Luf, ReportBands(options)),
-                            options.UtcHour.value_or(UtcHourNow())};
+    const TBandReport bands{RunOpenings(options, view.Results), options.UtcHour.value_or(UtcHourNow())};
     WriteReport(std::cout, view.Results, format, FormatSettings, &bands);
   } else
     WriteReport(std::cout, view.Results, format, FormatSettings);

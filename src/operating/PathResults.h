@@ -21,4 +21,5 @@ struct TPathResults {
   double SourceLat = 0, SourceLon = 0;
   double Flux = 0;
   double SunspotNumber = 0;
+  int Month = 1;  // 1 to 12: the month the model's seasons stand for
 };

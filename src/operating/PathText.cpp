@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/NumberText.h"
+#include "operating/Maidenhead.h"
 
 std::string ShortNumberText(double value, int decimals, const TFormatSettings& settings)
 {
@@ -38,4 +39,17 @@ std::string PositionText(double latitude, double longitudeWest, const TFormatSet
   };
   // No comma between them: it may be the decimal separator.
   return part(latitude, "N", "S") + " " + part(longitudeWest, "W", "E");
+}
+
+std::string EndName(double latitude, double longitudeWest, const TFormatSettings& settings)
+{
+  const std::string locator = LocatorOf(latitude, longitudeWest);
+  return locator.empty() ? PositionText(latitude, longitudeWest, settings) : locator;
+}
+
+const char* MonthName(int month)
+{
+  constexpr const char* names[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+  return month >= 1 && month <= 12 ? names[month - 1] : "";
 }

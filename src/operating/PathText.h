@@ -15,3 +15,9 @@ std::string UtcHourText(int hour);
 // "47.5 N 122.2 W": degrees to at most four places; the longitude is west positive as given
 // to the model, so a negative one is east.
 std::string PositionText(double latitude, double longitudeWest, const TFormatSettings& settings);
+
+// The end's Maidenhead locator, or its position where it has none (beyond a pole).
+std::string EndName(double latitude, double longitudeWest, const TFormatSettings& settings);
+
+// "January" to "December" for 1 to 12; empty for any other number.
+const char* MonthName(int month);

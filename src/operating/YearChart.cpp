@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
 
 #include "base/NumberText.h"
@@ -19,12 +18,6 @@ struct TLab {
   double L = 0, A = 0, B = 0;
 };
 
-double ToLinear(int channel)
-{
-  const double c = channel / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
 int FromLinear(double c)
 {
   c = std::clamp(c, 0.0, 1.0);
@@ -34,7 +27,7 @@ int FromLinear(double c)
 
 TLab ToLab(TColor color)
 {
-  const double r = ToLinear(RedOf(color)), g = ToLinear(GreenOf(color)), b = ToLinear(BlueOf(color));
+  const double r = LinearChannel(RedOf(color)), g = LinearChannel(GreenOf(color)), b = LinearChannel(BlueOf(color));
   const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
   const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
   const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
@@ -60,54 +53,10 @@ constexpr TColor RampAnchors[] = {RGBColor(0x44, 0x01, 0x54), RGBColor(0x47, 0x2
                                   RGBColor(0x5E, 0xC9, 0x62), RGBColor(0xAD, 0xDC, 0x30), RGBColor(0xFD, 0xE7, 0x25)};
 constexpr int RampCount = static_cast<int>(std::size(RampAnchors));
 
-double RelativeLuminance(TColor color)
-{
-  return 0.2126 * ToLinear(RedOf(color)) + 0.7152 * ToLinear(GreenOf(color)) + 0.0722 * ToLinear(BlueOf(color));
-}
-
 // Layout -------------------------------------------------------------------------------------
-
-constexpr const char* FontName = "Arial";  // the main chart's font
 
 // What a picture too small for everything leaves out, in this order.
 enum class TDetail { Full, NoSubtitle, LabelsOnly, GridOnly };
-
-void UseFont(TKivCanvas& canvas, int pixels, int style = 0)
-{
-  canvas.Font().SetName(FontName);
-  canvas.Font().SetHeight(-pixels);
-  canvas.Font().SetStyle(style);
-}
-
-TSize Measure(TKivCanvas& canvas, int pixels, int style, const std::string& text)
-{
-  UseFont(canvas, pixels, style);
-  return {canvas.MeasureTextWidth(text), canvas.MeasureTextHeight(text)};
-}
-
-// The box of that size with its top-left corner at (left, top).
-TRect BoxAt(int left, int top, TSize size) { return {left, top, left + size.Width, top + size.Height}; }
-
-// The first alternative as wide as the room at most, centred across the picture.
-std::optional<TPlacedText> FittingLine(TKivCanvas& canvas, int pixels, int style,
-                                       const std::vector<std::string>& alternatives, int width, int room, int top)
-{
-  for (const std::string& text : alternatives) {
-    const TSize size = Measure(canvas, pixels, style, text);
-    if (size.Width <= room)
-      return TPlacedText{text, BoxAt((width - size.Width) / 2, top, size)};
-  }
-  return std::nullopt;
-}
-
-// The smallest of the steps at which labels of this size, one per step of cells, keep apart.
-int LabelStep(int cell, int labelSize, std::initializer_list<int> steps)
-{
-  for (const int step : steps)
-    if (step * cell >= labelSize)
-      return step;
-  return *(steps.end() - 1);
-}
 
 int BarValueY(const TRect& bar, const TColorScale& scale, double value)
 {
@@ -120,9 +69,7 @@ TYearLayout LayOut(TKivCanvas& canvas, int width, int height, const TMonthHours&
                    const TFormatSettings& settings, TDetail detail)
 {
   // Sizes grow with the picture from those of the default 900 by 420.
-  const double scale =
-      std::clamp(std::min(width / double(YearPictureWidth), height / double(YearPictureHeight)), 0.6, 5.0);
-  const auto scaled = [scale](double base, int least) { return std::max(least, int(std::lround(base * scale))); };
+  const TPictureScale scaled(width, height, YearPictureWidth, YearPictureHeight);
   const bool titles = detail <= TDetail::NoSubtitle;
   const bool axisCaptions = detail <= TDetail::NoSubtitle;
   const bool labels = detail <= TDetail::LabelsOnly;
@@ -137,8 +84,8 @@ TYearLayout LayOut(TKivCanvas& canvas, int width, int height, const TMonthHours&
   const int gap = scaled(6, 2);
   const int tick = scaled(4, 2);
   const int barWidth = scaled(18, 6);
-  const int labelHeight = labels ? Measure(canvas, layout.LabelFont, 0, "0").Height : 0;
-  const int captionHeight = axisCaptions ? Measure(canvas, layout.CaptionFont, 0, "M").Height : 0;
+  const int labelHeight = labels ? MeasureText(canvas, layout.LabelFont, 0, "0").Height : 0;
+  const int captionHeight = axisCaptions ? MeasureText(canvas, layout.CaptionFont, 0, "M").Height : 0;
 
   // 1. Title lines across the top.
   int top = margin;
@@ -171,7 +118,7 @@ TYearLayout LayOut(TKivCanvas& canvas, int width, int height, const TMonthHours&
   int monthWidth = 0;
   if (labels)
     for (int m = 1; m <= YearMonths; ++m)
-      monthWidth = std::max(monthWidth, Measure(canvas, layout.LabelFont, 0, MonthAbbreviation(m)).Width);
+      monthWidth = std::max(monthWidth, MeasureText(canvas, layout.LabelFont, 0, MonthAbbreviation(m)).Width);
   const int left = (axisCaptions ? captionHeight + gap : 0) + (labels ? monthWidth + gap : 0);
 
   // 4. The cells' height, and with it the scale's labels and the room right of the grid:
@@ -195,11 +142,11 @@ TYearLayout LayOut(TKivCanvas& canvas, int width, int height, const TMonthHours&
       if (value > layout.Scale.High + layout.Scale.Step / 2 || i > 100)
         break;
       barTexts.push_back(NumberToText(value, 18, layout.Scale.Decimals, settings));
-      barLabelWidth = std::max(barLabelWidth, Measure(canvas, layout.LabelFont, 0, barTexts.back()).Width);
+      barLabelWidth = std::max(barLabelWidth, MeasureText(canvas, layout.LabelFont, 0, barTexts.back()).Width);
     }
   }
   std::string barCaption = "MUF, MHz";
-  if (axisCaptions && Measure(canvas, layout.CaptionFont, 0, barCaption).Width > gridHeight)
+  if (axisCaptions && MeasureText(canvas, layout.CaptionFont, 0, barCaption).Width > gridHeight)
     barCaption = "MHz";
   const int right = 2 * gap + barWidth + (labels ? tick + gap / 2 + barLabelWidth : 0) +
                     (axisCaptions ? gap + captionHeight : 0);
@@ -218,42 +165,42 @@ TYearLayout LayOut(TKivCanvas& canvas, int width, int height, const TMonthHours&
 
   // 6. Labels and captions round the grid.
   const auto upward = [&](const std::string& text, int x) {
-    const TSize size = Measure(canvas, layout.CaptionFont, 0, text);
+    const TSize size = MeasureText(canvas, layout.CaptionFont, 0, text);
     const int bottom = gridMiddle + size.Width / 2;
     return TPlacedText{text, {x, bottom - size.Width, x + size.Height, bottom}, true};
   };
   if (labels) {
-    const int hourWidth = Measure(canvas, layout.LabelFont, 0, "00").Width + scaled(6, 4);
+    const int hourWidth = MeasureText(canvas, layout.LabelFont, 0, "00").Width + scaled(6, 4);
     const int hourStep = LabelStep(layout.CellWidth, hourWidth, {1, 2, 3, 4, 6, 12, 24});
     for (int hour = 0; hour < DayHours; hour += hourStep) {
       const std::string text = UtcHourText(hour);
-      const TSize size = Measure(canvas, layout.LabelFont, 0, text);
+      const TSize size = MeasureText(canvas, layout.LabelFont, 0, text);
       const int centre = grid.Left + hour * layout.CellWidth + layout.CellWidth / 2;
       const int y = grid.Bottom + labelGap;
       layout.HourLabels.push_back({text, BoxAt(centre - size.Width / 2, y, size)});
     }
     const int monthStep = LabelStep(layout.CellHeight, labelHeight, {1, 2, 3, 4, 6, 12});
     for (int m = 1; m <= YearMonths; m += monthStep) {
-      const TSize size = Measure(canvas, layout.LabelFont, 0, MonthAbbreviation(m));
+      const TSize size = MeasureText(canvas, layout.LabelFont, 0, MonthAbbreviation(m));
       const int middle = grid.Top + (m - 1) * layout.CellHeight + layout.CellHeight / 2;
       const int x = grid.Left - gap;
       layout.MonthLabels.push_back({MonthAbbreviation(m), BoxAt(x - size.Width, middle - size.Height / 2, size)});
     }
     for (std::size_t i = 0; i < barTexts.size(); ++i) {
-      const TSize size = Measure(canvas, layout.LabelFont, 0, barTexts[i]);
+      const TSize size = MeasureText(canvas, layout.LabelFont, 0, barTexts[i]);
       const int y = BarValueY(layout.Bar, layout.Scale, layout.Scale.Low + double(i) * layout.Scale.Step);
       const int x = layout.Bar.Right + tick + gap / 2;
       layout.BarLabels.push_back({barTexts[i], BoxAt(x, y - size.Height / 2, size)});
     }
   }
   if (axisCaptions) {
-    const TSize size = Measure(canvas, layout.CaptionFont, 0, "UTC hour");
+    const TSize size = MeasureText(canvas, layout.CaptionFont, 0, "UTC hour");
     const int centre = (grid.Left + grid.Right) / 2;
     const int y = grid.Bottom + labelGap + labelHeight + gap / 2;
     layout.HourCaption = TPlacedText{"UTC hour", BoxAt(centre - size.Width / 2, y, size)};
-    if (Measure(canvas, layout.CaptionFont, 0, "Month").Width <= gridHeight)
+    if (MeasureText(canvas, layout.CaptionFont, 0, "Month").Width <= gridHeight)
       layout.MonthCaption = upward("Month", blockLeft);
-    if (Measure(canvas, layout.CaptionFont, 0, barCaption).Width <= gridHeight)
+    if (MeasureText(canvas, layout.CaptionFont, 0, barCaption).Width <= gridHeight)
       layout.BarCaption = upward(barCaption, layout.Bar.Right + tick + gap / 2 + barLabelWidth + gap);
   }
 
@@ -262,7 +209,7 @@ TYearLayout LayOut(TKivCanvas& canvas, int width, int height, const TMonthHours&
     int widest = 0, tallest = 0;
     for (const auto& month : muf)
       for (const double value : month) {
-        const TSize size = Measure(canvas, pixels, 0, CellText(value, settings));
+        const TSize size = MeasureText(canvas, pixels, 0, CellText(value, settings));
         widest = std::max(widest, size.Width);
         tallest = std::max(tallest, size.Height);
       }
@@ -276,33 +223,6 @@ TYearLayout LayOut(TKivCanvas& canvas, int width, int height, const TMonthHours&
 }
 
 // Drawing ------------------------------------------------------------------------------------
-
-void DrawPlaced(TKivCanvas3D& canvas, const TPlacedText& text, int pixels, int style, TColor color)
-{
-  UseFont(canvas, pixels, style);
-  canvas.Font().SetColor(color);
-  canvas.Brush().SetStyle(TBrushStyle::Clear);
-  canvas.SetTextAlign(TextAlign::Left | TextAlign::Top);
-  if (text.Upward)
-    canvas.RotatedTextAt(text.Box.Left, text.Box.Bottom, 90, text.Text);
-  else
-    canvas.TextAt(text.Box.Left, text.Box.Top, text.Text);
-}
-
-void Fill(TKivCanvas3D& canvas, const TRect& rect, TColor color)
-{
-  canvas.Brush().SetColor(color);
-  canvas.Brush().SetStyle(TBrushStyle::Solid);
-  canvas.FillRect(rect);
-}
-
-void Outline(TKivCanvas3D& canvas, const TRect& rect, TColor color)
-{
-  canvas.Pen().SetColor(color);
-  canvas.Pen().SetWidth(1);
-  canvas.Brush().SetStyle(TBrushStyle::Clear);
-  canvas.Rectangle(rect.Left - 1, rect.Top - 1, rect.Right + 1, rect.Bottom + 1);
-}
 
 double ScalePosition(const TColorScale& scale, double value) { return (value - scale.Low) / (scale.High - scale.Low); }
 
@@ -381,7 +301,7 @@ TYearLayout LayOutYearChart(TKivCanvas& canvas, int width, int height, const TMo
   constexpr int LeastCell = 3;
   for (const TDetail detail : {TDetail::Full, TDetail::NoSubtitle, TDetail::LabelsOnly}) {
     TYearLayout layout = LayOut(canvas, width, height, muf, captions, settings, detail);
-    const int labelHeight = Measure(canvas, layout.LabelFont, 0, "0").Height;
+    const int labelHeight = MeasureText(canvas, layout.LabelFont, 0, "0").Height;
     if (layout.CellWidth >= LeastCell && layout.CellHeight >= LeastCell && layout.Grid.Height() >= 2 * labelHeight)
       return layout;
   }
@@ -391,28 +311,21 @@ TYearLayout LayOutYearChart(TKivCanvas& canvas, int width, int height, const TMo
 void DrawYearChart(TDrawingDevice& device, int width, int height, const TMonthHours& muf,
                    const TYearCaptions& captions, const TFormatSettings& settings)
 {
-  TKivCanvas3D canvas(device);
-  canvas.SetBufferedDisplay(false);
-  canvas.BeginFrame(device, TRect{0, 0, width, height});
+  TPictureCanvas canvas(device, width, height);
   const TYearLayout layout = LayOutYearChart(canvas, width, height, muf, captions, settings);
   const TRect& grid = layout.Grid;
-  constexpr TColor Ink = RGBColor(0x20, 0x20, 0x20);
-  constexpr TColor Frame = RGBColor(0x60, 0x60, 0x60);
 
-  // 1. Paper.
-  Fill(canvas, {0, 0, width, height}, clWhite);
-
-  // 2. Cells, with a hairline of paper between them where they are large enough to spare it.
-  const int spacing = layout.CellWidth >= 12 && layout.CellHeight >= 12 ? 1 : 0;
+  // 1. Cells on the paper.
+  const int spacing = CellSpacing(layout.CellWidth, layout.CellHeight);
   for (int m = 0; m < YearMonths; ++m)
     for (int k = 0; k < DayHours; ++k) {
       const int x = grid.Left + k * layout.CellWidth;
       const int y = grid.Top + m * layout.CellHeight;
       const TColor color = RampColor(ScalePosition(layout.Scale, muf[m][k]));
-      Fill(canvas, {x, y, x + layout.CellWidth - spacing, y + layout.CellHeight - spacing}, color);
+      FillBox(canvas, {x, y, x + layout.CellWidth - spacing, y + layout.CellHeight - spacing}, color);
       if (layout.CellFont > 0) {
         const std::string text = CellText(muf[m][k], settings);
-        const TSize size = Measure(canvas, layout.CellFont, 0, text);
+        const TSize size = MeasureText(canvas, layout.CellFont, 0, text);
         canvas.Font().SetColor(TextColorOn(color));
         canvas.Brush().SetStyle(TBrushStyle::Clear);
         canvas.SetTextAlign(TextAlign::Center | TextAlign::Top);
@@ -420,33 +333,32 @@ void DrawYearChart(TDrawingDevice& device, int width, int height, const TMonthHo
       }
     }
   if (grid.Width() > 0 && grid.Height() > 0)
-    Outline(canvas, grid, Frame);
+    OutlineBox(canvas, grid, PictureFrame);
 
-  // 3. The colour bar, a row of the ramp per pixel, with ticks at its labels.
+  // 2. The colour bar, a row of the ramp per pixel, with ticks at its labels.
   const TRect& bar = layout.Bar;
   for (int y = bar.Top; y < bar.Bottom; ++y) {
     const double t = bar.Height() > 1 ? double(bar.Bottom - 1 - y) / (bar.Height() - 1) : 0;
-    Fill(canvas, {bar.Left, y, bar.Right, y + 1}, RampColor(t));
+    FillBox(canvas, {bar.Left, y, bar.Right, y + 1}, RampColor(t));
   }
   if (bar.Height() > 0) {
-    Outline(canvas, bar, Frame);
-    canvas.Pen().SetColor(Frame);
+    OutlineBox(canvas, bar, PictureFrame);
+    canvas.Pen().SetColor(PictureFrame);
     for (const TPlacedText& label : layout.BarLabels) {
       const int y = (label.Box.Top + label.Box.Bottom) / 2;
       canvas.Line(bar.Right, y, label.Box.Left - 2, y);
     }
   }
 
-  // 4. Texts.
+  // 3. Texts.
   if (layout.Title)
     DrawPlaced(canvas, *layout.Title, layout.TitleFont, FontStyle::Bold, clBlack);
   if (layout.Subtitle)
-    DrawPlaced(canvas, *layout.Subtitle, layout.SubtitleFont, 0, Ink);
+    DrawPlaced(canvas, *layout.Subtitle, layout.SubtitleFont, 0, PictureInk);
   for (const auto* labels : {&layout.HourLabels, &layout.MonthLabels, &layout.BarLabels})
     for (const TPlacedText& label : *labels)
-      DrawPlaced(canvas, label, layout.LabelFont, 0, Ink);
+      DrawPlaced(canvas, label, layout.LabelFont, 0, PictureInk);
   for (const auto* caption : {&layout.HourCaption, &layout.MonthCaption, &layout.BarCaption})
     if (*caption)
       DrawPlaced(canvas, **caption, layout.CaptionFont, 0, clBlack);
-  canvas.EndFrame();
 }

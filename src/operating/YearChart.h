@@ -12,6 +12,7 @@
 #include "chart/DrawingDevice.h"
 #include "chart/Geometry.h"
 #include "chart/KivCanvas.h"
+#include "operating/GridPicture.h"
 #include "operating/YearTable.h"
 
 // The colours span Low to High MHz; the bar is labelled every Step, with Decimals places.
@@ -31,13 +32,6 @@ TColor RampColor(double t);
 
 // Black or white, whichever stands out more against the colour.
 TColor TextColorOn(TColor background);
-
-// Text with the box it covers; a caption turned by 90 degrees reads upward.
-struct TPlacedText {
-  std::string Text;
-  TRect Box;
-  bool Upward = false;
-};
 
 struct TYearLayout {
   int TitleFont = 0;

@@ -2,7 +2,6 @@
 
 #include "base/Exceptions.h"
 #include "base/NumberText.h"
-#include "operating/Maidenhead.h"
 #include "operating/PathText.h"
 #include "model/MainView.h"
 #include "model/dAvedEzuz.h"
@@ -55,11 +54,8 @@ TYearTable ComputeYearTable(const std::array<std::string, 6>& texts)
 
 TYearCaptions YearCaptions(const TPathResults& path, const TFormatSettings& settings)
 {
-  const auto name = [&](double lat, double lon) {
-    const std::string locator = LocatorOf(lat, lon);
-    return locator.empty() ? PositionText(lat, lon, settings) : locator;
-  };
-  const std::string ends = name(path.SourceLat, path.SourceLon) + " to " + name(path.DestLat, path.DestLon);
+  const std::string ends = EndName(path.SourceLat, path.SourceLon, settings) + " to " +
+                           EndName(path.DestLat, path.DestLon, settings);
   const std::string length = " (" + path.Texts[0] + " km)";
   const std::string flux = ShortNumberText(path.Flux, 2, settings);
   const std::string activity = "solar flux " + flux + " (sunspot number " +

@@ -483,6 +483,7 @@ TEST(Batch, ExitStatusAndUsageErrors)
       {{"--batch=" + rows, "--jobs=2", "--format", "csv"}, 0, ""},
       {{"--batch", failing}, 1, ""},
       {{"--batch", rows, "--png", "x.png"}, 2, "skyhop-cli: --png does not go with --batch\n"},
+      {{"--batch", rows, "--bands-png", "x.png"}, 2, "skyhop-cli: --bands-png does not go with --batch\n"},
       {{"--flux", "75", "--batch", rows}, 2,
        "skyhop-cli: --flux does not go with --batch, whose rows give the inputs\n"},
       {{"--batch", rows, "--dest-locator", "JO01"}, 2, "skyhop-cli: --dest-locator does not go with --batch"},

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "base/NumberText.h"
+#include "cli/CliInputs.h"
 #include "cli/TerminalText.h"
 #include "model/MainView.h"
 #include "model/SampleInputs.h"
@@ -135,6 +136,37 @@ std::vector<std::string> FolderEntries(const std::string& folder)
     closedir(dir);
   }
   return names;
+}
+
+// A run that writes a picture (and the chart, when --png is among the arguments) at path.
+struct TPictureCase {
+  std::vector<std::string> Arguments;
+  std::string Locale;
+  long Width;
+  long Height;
+  std::string OutStart;  // empty: nothing on standard output
+};
+
+// Each run succeeds quietly, with the picture at path in its size and the chart at its default.
+void ExpectPicturesWritten(const std::vector<TPictureCase>& cases, const std::string& path, const std::string& chart)
+{
+  for (const TPictureCase& c : cases) {
+    std::remove(path.c_str());
+    std::remove(chart.c_str());
+    const TRun run = RunCli(c.Arguments, {c.Locale});
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    if (c.OutStart.empty())
+      EXPECT_EQ(run.Out, "");
+    else
+      EXPECT_EQ(run.Out.rfind(c.OutStart, 0), 0u) << run.Out;
+    EXPECT_EQ(PngSize(ReadFile(path)), std::make_pair(c.Width, c.Height)) << testing::PrintToString(c.Arguments);
+    if (std::find(c.Arguments.begin(), c.Arguments.end(), "--png") != c.Arguments.end()) {
+      EXPECT_EQ(PngSize(ReadFile(chart)), std::make_pair(750L, 250L));
+    }
+  }
+  std::remove(path.c_str());
+  std::remove(chart.c_str());
 }
 
 }  // namespace
@@ -414,7 +446,7 @@ TEST(CliPng, BadSizesAreUsageErrors)
   }
   const TRun alone = RunCli({"--size", "200x200"});
   EXPECT_EQ(alone.Status, 2);
-  EXPECT_EQ(alone.Err.rfind("skyhop-cli: --size goes with --png or --year-png\n", 0), 0u) << alone.Err;
+  EXPECT_EQ(alone.Err.rfind("skyhop-cli: --size goes with --png, --year-png or --bands-png\n", 0), 0u) << alone.Err;
 }
 
 namespace {
@@ -606,14 +638,7 @@ TEST(CliYearPng, WrittenAtTheDefaultOrTheGivenSize)
 {
   const std::string path = TempPath("year.png");
   const std::string chart = TempPath("year-chart.png");
-  struct TCase {
-    std::vector<std::string> Arguments;
-    std::string Locale;
-    long Width;
-    long Height;
-    std::string OutStart;  // empty: nothing on standard output
-  };
-  const TCase cases[] = {
+  ExpectPicturesWritten({
       {{"--year-png", path}, "LC_ALL=C", 900, 420, ""},
       {{"--year-png=" + path, "--size", "1200x560"}, "LC_ALL=de_DE.UTF-8", 1200, 560, ""},
       {{"--year-png", path, "--size", "100x80"}, "LC_ALL=C", 100, 80, ""},
@@ -622,24 +647,7 @@ TEST(CliYearPng, WrittenAtTheDefaultOrTheGivenSize)
       {{"--year-png", path, "--year", "--format", "csv"}, "LC_ALL=C", 900, 420, "month,muf_00,"},
       // Both pictures in one run, each at its own default size.
       {{"--year-png", path, "--png", chart}, "LC_ALL=C", 900, 420, ""},
-  };
-  for (const TCase& c : cases) {
-    std::remove(path.c_str());
-    std::remove(chart.c_str());
-    const TRun run = RunCli(c.Arguments, {c.Locale});
-    EXPECT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(run.Err, "");
-    if (c.OutStart.empty())
-      EXPECT_EQ(run.Out, "");
-    else
-      EXPECT_EQ(run.Out.rfind(c.OutStart, 0), 0u) << run.Out;
-    EXPECT_EQ(PngSize(ReadFile(path)), std::make_pair(c.Width, c.Height)) << testing::PrintToString(c.Arguments);
-    if (std::find(c.Arguments.begin(), c.Arguments.end(), "--png") != c.Arguments.end()) {
-      EXPECT_EQ(PngSize(ReadFile(chart)), std::make_pair(750L, 250L));
-    }
-  }
-  std::remove(path.c_str());
-  std::remove(chart.c_str());
+  }, path, chart);
 
   const TRun unwritable = RunCli({"--year-png", "/nonexistent-folder/year.png", "--year"});
   EXPECT_EQ(unwritable.Status, 1);
@@ -671,7 +679,8 @@ TEST(CliLocatorSunspotYear, MistakesAreNamed)
       {{"--source-locator"}, 2, "skyhop-cli: --source-locator needs a value\n"},
       {{"--year=1"}, 2, "skyhop-cli: --year takes no value\n"},
       {{"--year-png", ""}, 2, "skyhop-cli: --year-png needs a file name\n"},
-      {{"--year", "--size", "900x420"}, 2, "skyhop-cli: --size goes with --png or --year-png\n"},
+      {{"--year", "--size", "900x420"}, 2, "skyhop-cli: --size goes with --png, --year-png or --bands-png\n"},
+      {{"--bands-png", ""}, 2, "skyhop-cli: --bands-png needs a file name\n"},
       {{"--sunspot", "abc"}, 1, "skyhop-cli: --sunspot: 'abc' is not a valid floating point value.\n"},
       {{"--sunspot", "1e400"}, 1, "skyhop-cli: --sunspot: Floating point overflow.\n"},
       {{"--sunspot", "-550"}, 1,
@@ -691,6 +700,43 @@ TEST(CliLocatorSunspotYear, MistakesAreNamed)
   }
   // Just above the lowest workable number, a short path goes through.
   EXPECT_EQ(RunCli({"--sunspot", "-549.9", "--dest-lat", "48", "--dest-lon", "122"}).Status, 0);
+}
+
+TEST(CliBandsPng, WrittenAtTheDefaultOrTheGivenSize)
+{
+  const std::string path = TempPath("bands.png");
+  const std::string chart = TempPath("bands-chart.png");
+  const std::vector<std::string> tokyo = {"--bands-png=" + path, "--size", "600x300", "--source-locator", "IO91wm",
+                                          "--dest-locator", "PM95vq", "--flux", "150", "--month", "6"};
+  ExpectPicturesWritten({
+      {{"--bands-png", path}, "LC_ALL=C", 900, 360, ""},
+      {tokyo, "LC_ALL=de_DE.UTF-8", 600, 300, ""},
+      {{"--bands-png", path, "--size", "100x80", "--month", "-7"}, "LC_ALL=C", 100, 80, ""},
+      {{"--bands-png", path, "--format", "csv"}, "LC_ALL=C", 900, 360, "utc,muf_mhz,"},
+      {{"--bands-png", path, "--png", chart}, "LC_ALL=C", 900, 360, ""},
+      // --freq sets the picture's frequencies and asks for no report of its own here ...
+      {{"--bands-png", path, "--freq", "7.05,14.2"}, "LC_ALL=C", 900, 360, ""},
+      // ... but with --bands the report has its table too.
+      {{"--bands-png", path, "--freq", "7.05", "--bands", "--utc-hour", "1"}, "LC_ALL=C", 900, 360, "Distance, km"},
+  }, path, chart);
+
+  const TRun unwritable = RunCli({"--bands-png", "/nonexistent-folder/bands.png", "--format", "json"});
+  EXPECT_EQ(unwritable.Status, 1);
+  EXPECT_EQ(unwritable.Err.rfind("skyhop-cli: cannot write '/nonexistent-folder/bands.png': ", 0), 0u)
+      << unwritable.Err;
+  EXPECT_EQ(unwritable.Out, "");
+}
+
+TEST(CliInputs, TheMonthShownIsTheOneTheModelsSeasonsRepeat)
+{
+  const std::pair<double, int> cases[] = {{6, 6},   {12, 12}, {13, 1},          {0, 12},
+                                          {-1, 11}, {-12, 12}, {2147483647, 7}, {-2147483648.0, 4}};
+  for (const auto& [given, shown] : cases) {
+    Model.Month = given;
+    TPathResults results;
+    TakeRunInputs(results, "75");
+    EXPECT_EQ(results.Month, shown) << given;
+  }
 }
 
 namespace {

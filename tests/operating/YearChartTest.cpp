@@ -12,6 +12,8 @@
 #include "operating/YearChart.h"
 #include "support/FakeDevice.h"
 
+#include "PictureParts.h"
+
 namespace {
 
 // A year with values that differ by month and hour, so that a swapped or mirrored grid shows.
@@ -31,11 +33,6 @@ TYearCaptions SampleCaptions()
   captions.Subtitle = {"Source 47.5 N 122.2 W; destination 28 S 23 E; solar flux 75 (sunspot number 12.5)",
                        "Solar flux 75"};
   return captions;
-}
-
-bool Overlap(const TRect& a, const TRect& b)
-{
-  return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
 }
 
 }  // namespace
@@ -104,7 +101,7 @@ TEST(YearChart, LayoutKeepsEveryPartInsideAndApart)
     const TYearLayout layout =
         LayOutYearChart(canvas, size.Width, size.Height, muf, SampleCaptions(), TFormatSettings{});
     const std::string name = std::to_string(size.Width) + "x" + std::to_string(size.Height);
-    std::vector<std::pair<std::string, TRect>> parts = {{"grid", layout.Grid}, {"bar", layout.Bar}};
+    TNamedParts parts = {{"grid", layout.Grid}, {"bar", layout.Bar}};
     for (const auto* text :
          {&layout.Title, &layout.Subtitle, &layout.HourCaption, &layout.MonthCaption, &layout.BarCaption})
       if (*text)
@@ -112,13 +109,7 @@ TEST(YearChart, LayoutKeepsEveryPartInsideAndApart)
     for (const auto* labels : {&layout.HourLabels, &layout.MonthLabels, &layout.BarLabels})
       for (const TPlacedText& label : *labels)
         parts.push_back({label.Text, label.Box});
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-      const TRect& r = parts[i].second;
-      EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Right <= size.Width && r.Bottom <= size.Height)
-          << name << ": " << parts[i].first;
-      for (std::size_t j = i + 1; j < parts.size(); ++j)
-        EXPECT_FALSE(Overlap(r, parts[j].second)) << name << ": " << parts[i].first << " and " << parts[j].first;
-    }
+    ExpectInsideAndApart(parts, size.Width, size.Height, name);
     EXPECT_GE(layout.CellWidth, 1) << name;
     EXPECT_GE(layout.CellHeight, 1) << name;
     EXPECT_EQ(layout.Grid.Width(), DayHours * layout.CellWidth) << name;
