@@ -9,6 +9,7 @@
 #include "base/NumberText.h"
 #include "cli/CliInputs.h"
 #include "cli/CliReport.h"
+#include "cli/InputText.h"
 #include "base/ExactNumberText.h"
 #include "operating/Maidenhead.h"
 #include "operating/PathText.h"
@@ -100,6 +101,14 @@ std::optional<TRowFailure> TakeTexts(const TBatchColumns& columns, const TCsvRec
     return failure;
   text(TInputField::Flux) = *columns.Field(record.Fields, TBatchColumn::Flux);
   text(TInputField::Month) = *columns.Field(record.Fields, TBatchColumn::Month);
+  // A locator's texts are already the model's; they pass unchanged.
+  for (int i = 0; i < 6; ++i) {
+    std::string why;
+    const auto modelText = ModelInputText(static_cast<TInputField>(i), texts[i], FormatSettings, why);
+    if (!modelText)
+      return TRowFailure{why, InputColumns[i]};
+    texts[i] = *modelText;
+  }
   return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "base/Exceptions.h"
 #include "base/NumberText.h"
 #include "base/ExactNumberText.h"
+#include "cli/InputText.h"
 #include "operating/Sunspot.h"
 #include "model/CheckedMath.h"
 #include "model/dAvedEzuz.h"
@@ -25,6 +26,19 @@ bool SetNumber(TCliOptions& options, TInputField field, double value, const TFor
 
 bool ResolveInputTexts(TCliOptions& options, const TFormatSettings& settings, std::string& failure)
 {
+  for (int i = 0; i < 6; ++i) {
+    auto& given = options.Inputs[i];
+    const auto field = static_cast<TInputField>(i);
+    if (!given)
+      continue;
+    std::string why;
+    const std::optional<std::string> text = ModelInputText(field, *given, settings, why);
+    if (!text) {
+      failure = std::string(InputOptionName(field)) + ": " + why;
+      return false;
+    }
+    given = *text;
+  }
   if (const auto& end = options.SourceLocator) {
     if (!SetNumber(options, TInputField::LatSource, end->Latitude, settings, "--source-locator", failure) ||
         !SetNumber(options, TInputField::LongSource, end->LongitudeWest, settings, "--source-locator", failure))
@@ -39,7 +53,10 @@ bool ResolveInputTexts(TCliOptions& options, const TFormatSettings& settings, st
     double sunspot = 0;
     try {
       // As the flux field would be read.
-      sunspot = StoreDouble(TextToReal(*options.SunspotText, settings));
+      std::string unused;  // the flux's text never fails here
+      const std::string text =
+          ModelInputText(TInputField::Flux, *options.SunspotText, settings, unused).value_or(*options.SunspotText);
+      sunspot = StoreDouble(TextToReal(text, settings));
     } catch (const ESkyhopError& error) {
       failure = "--sunspot: " + FailureText(error.Message());
       return false;

@@ -1,7 +1,8 @@
 #pragma once
-// The six input texts of a run when some were given in other terms: an end as a locator, the
-// solar activity as a sunspot number. The model reads texts, so the numbers worked out here are
-// written as texts that read back as exactly those numbers.
+// The six input texts of a run when some were given in other terms: a coordinate with a
+// hemisphere letter or a number with a decimal point the locale does not use (InputText.h), an
+// end as a locator, the solar activity as a sunspot number. The model reads texts, so the numbers
+// worked out here are written as texts that read back as exactly those numbers.
 
 #include <string>
 
@@ -9,9 +10,10 @@
 #include "cli/CliOptions.h"
 #include "cli/CliReport.h"
 
-// Fills options.Inputs from the locators and the sunspot number, in the settings' number
-// format. False, with the message (which names the option), when the sunspot text does not
-// convert or is out of range.
+// Puts the given texts in the model's terms and fills options.Inputs from the locators and the
+// sunspot number, in the settings' number format. False, with the message (which names the
+// option), for a misplaced hemisphere letter, or when the sunspot text does not convert or is
+// out of range.
 bool ResolveInputTexts(TCliOptions& options, const TFormatSettings& settings, std::string& failure);
 
 // After a run: the ends, the sunspot number and the month as the model took them, and the flux

@@ -234,7 +234,7 @@ TEST(Batch, DecimalCommaFieldsInQuotesMatchSingleRuns)
   const std::vector<std::vector<std::string>> rows = {
       {"-28", "-23", "47,5", "122,2", "75", "2"},
       {"51,4779", "0,0015", "-33,8688", "-151,2093", "150,5", "11"},
-      {"1.000", "20", "10", "20", "100", "6"},  // a thousands separator is not a number here
+      {"1.000", "20", "10", "20", "100", "6"},  // a decimal point, never a thousands separator
   };
   std::string input;
   for (const auto& row : rows) {
@@ -257,6 +257,37 @@ TEST(Batch, DecimalCommaFieldsInQuotesMatchSingleRuns)
     expected.erase(expected.find(",\"id\":\"\""), 8);
     EXPECT_EQ(lines[i], expected);
   }
+}
+
+TEST(Batch, HemisphereLettersAndTheDecimalPointUnderADecimalComma)
+{
+  const std::string input = "id,dest_lat,dest_lon,source_lat,source_lon,flux,month\n"
+                            "tokyo,35.7N,139.7E,51.5N,0.1W,150.5,6\n"
+                            "wrong,35.7E,139.7E,51.5,0.1,150,6\n"
+                            "sydney,S 33.9,e151.2,\"51,5\",0.1,150,6\n";
+  const std::vector<std::string> german = {"LC_ALL=de_DE.UTF-8"};
+  const TRun batch = RunBatch(input, {}, german);
+  EXPECT_EQ(batch.Status, 1);
+  const std::vector<std::string> lines = Lines(batch.Out);
+  ASSERT_EQ(lines.size(), 3u) << batch.Out << batch.Err;
+  // As single runs of the plain numbers in this locale.
+  const std::vector<std::pair<std::size_t, std::vector<std::string>>> plain = {
+      {0,
+       {"--dest-lat", "35,7", "--dest-lon", "-139,7", "--source-lat", "51,5", "--source-lon", "0,1", "--flux",
+        "150,5"}},
+      {2,
+       {"--dest-lat", "-33,9", "--dest-lon", "-151,2", "--source-lat", "51,5", "--source-lon", "0,1", "--flux",
+        "150"}},
+  };
+  for (const auto& [index, arguments] : plain) {
+    std::vector<std::string> all = arguments;
+    all.insert(all.end(), {"--month", "6", "--format", "json"});
+    const TRun single = Spawn(all, german);
+    ASSERT_EQ(single.Status, 0) << single.Err;
+    EXPECT_EQ(lines[index], ExpectedLine(static_cast<int>(index) + 1, index ? "sydney" : "tokyo", single));
+  }
+  EXPECT_EQ(lines[1], "{\"row\":2,\"id\":\"wrong\",\"error\":\"'35.7E': E and W are for longitudes; a latitude takes N "
+                      "or S\",\"error_column\":\"dest_lat\"}");
 }
 
 TEST(Batch, KeepsInputOrderOverManyChunksAndThreads)

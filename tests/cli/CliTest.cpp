@@ -81,6 +81,26 @@ TRun RunCli(const std::vector<std::string>& arguments, const std::vector<std::st
   return run;
 }
 
+// Two ways of giving the same inputs, each run with "--format" Format appended.
+struct TSameRun {
+  std::vector<std::string> First;
+  std::vector<std::string> Second;
+  std::string Locale;
+  std::string Format;
+};
+
+void ExpectTheSameReport(const TSameRun& c)
+{
+  std::vector<std::string> first = c.First, second = c.Second;
+  for (auto* arguments : {&first, &second})
+    arguments->insert(arguments->end(), {"--format", c.Format});
+  const TRun fromFirst = RunCli(first, {c.Locale});
+  const TRun fromSecond = RunCli(second, {c.Locale});
+  ASSERT_EQ(fromFirst.Status, 0) << fromFirst.Err;
+  ASSERT_EQ(fromSecond.Status, 0) << fromSecond.Err;
+  EXPECT_EQ(fromFirst.Out, fromSecond.Out) << testing::PrintToString(c.First) << " " << c.Locale;
+}
+
 // As RunCli, with standard error on a pseudo-terminal; nothing when none can be had.
 std::optional<TRun> RunCliOnTerminal(const std::vector<std::string>& arguments)
 {
@@ -234,6 +254,27 @@ TEST(Cli, LocaleSeparatorsFollowTheEnvironment)
   }
 }
 
+TEST(Cli, HemisphereLettersAndTheDecimalPointRunAsThePlainNumbers)
+{
+  const TSameRun cases[] = {
+      // London to Tokyo.
+      {{"--source-lat", "51.5", "--source-lon", "0.1", "--dest-lat", "35.7", "--dest-lon", "139.7E"},
+       {"--source-lat", "51.5", "--source-lon", "0.1", "--dest-lat", "35.7", "--dest-lon", "-139.7"}, "LC_ALL=C",
+       "json"},
+      {{"--source-lat", "51.5n", "--source-lon", "W 0.1", "--dest-lat", "N35.7", "--dest-lon", "139.7 E", "--flux",
+        "150.5"},
+       {"--source-lat", "51,5", "--source-lon", "0,1", "--dest-lat", "35,7", "--dest-lon", "-139,7", "--flux",
+        "150,5"},
+       "LC_ALL=de_DE.UTF-8", "json"},
+      // The report stays in the user's locale.
+      {{"--source-lat", "47.5"}, {"--source-lat", "47,5"}, "LC_ALL=de_DE.UTF-8", "text"},
+      {{"--sunspot", "100.5"}, {"--sunspot", "100,5"}, "LC_ALL=de_DE.UTF-8", "json"},
+  };
+  for (const TSameRun& c : cases)
+    ExpectTheSameReport(c);
+  EXPECT_NE(RunCli({"--source-lat", "47.5"}, {"LC_ALL=de_DE.UTF-8"}).Out.find("16.300"), std::string::npos);
+}
+
 TEST(Cli, FailuresAndUsage)
 {
   struct TCase {
@@ -249,6 +290,11 @@ TEST(Cli, FailuresAndUsage)
       {{"--dest-lat", " 12 3"}, 1, "skyhop-cli: --dest-lat: ' 12 3' is not a valid floating point value.\n"},
       {{"--flux", ""}, 1, "skyhop-cli: --flux: '' is not a valid floating point value.\n"},
       {{"--source-lon=1,5"}, 1, "skyhop-cli: --source-lon: '1,5' is not a valid floating point value.\n"},
+      {{"--dest-lon", "35.7N"}, 1,
+       "skyhop-cli: --dest-lon: '35.7N': N and S are for latitudes; a longitude takes E or W\n"},
+      {{"--source-lat", "-33.9S"}, 1,
+       "skyhop-cli: --source-lat: '-33.9S' has both a sign and a hemisphere letter; give one or the other\n"},
+      {{"--dest-lon", "139,7E"}, 1, "skyhop-cli: --dest-lon: '139,7E' is not a valid floating point value.\n"},
       {{"--dest-lat", "1e400"}, 1, "skyhop-cli: --dest-lat: Floating point overflow.\n"},
       {{"--flux", "1e400"}, 1, "skyhop-cli: --flux: Floating point overflow.\n"},
       {{"--flux", "1e200"}, 1, "skyhop-cli: Floating point overflow.\n"},  // in the flux's own formula
@@ -500,13 +546,7 @@ std::vector<std::vector<std::string>> JsonRows(const std::string& json, const st
 
 TEST(CliLocator, LocatorsRunAsTheirCentresTyped)
 {
-  struct TCase {
-    std::vector<std::string> Locators;
-    std::vector<std::string> Typed;
-    std::string Locale;
-    std::string Format;
-  };
-  const TCase cases[] = {
+  const TSameRun cases[] = {
       {{"--source-locator", "JO01", "--dest-locator", "FN31"},
        {"--source-lat", "51.5", "--source-lon", "-1", "--dest-lat", "41.5", "--dest-lon", "73"},
        "LC_ALL=C", "json"},
@@ -517,18 +557,8 @@ TEST(CliLocator, LocatorsRunAsTheirCentresTyped)
       {{"--dest-locator", "RR99xx99", "--flux", "150"},
        {"--dest-lat", "89.99791666666667", "--dest-lon", "-179.99583333333334", "--flux", "150"}, "LC_ALL=C", "csv"},
   };
-  for (const TCase& c : cases) {
-    std::vector<std::string> locators = c.Locators, typed = c.Typed;
-    for (auto* arguments : {&locators, &typed}) {
-      arguments->push_back("--format");
-      arguments->push_back(c.Format);
-    }
-    const TRun fromLocators = RunCli(locators, {c.Locale});
-    const TRun fromTexts = RunCli(typed, {c.Locale});
-    ASSERT_EQ(fromLocators.Status, 0) << fromLocators.Err;
-    ASSERT_EQ(fromTexts.Status, 0) << fromTexts.Err;
-    EXPECT_EQ(fromLocators.Out, fromTexts.Out) << testing::PrintToString(c.Locators);
-  }
+  for (const TSameRun& c : cases)
+    ExpectTheSameReport(c);
 }
 
 TEST(CliLocator, ReportsShowEachEndTheFluxAndTheSunspotNumber)
