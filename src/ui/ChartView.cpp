@@ -1,10 +1,24 @@
 #include "ui/ChartView.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QResizeEvent>
 
+namespace {
+
+// Screen readers announce the view as a chart, not as an empty panel.
+QAccessibleInterface* ChartAccessible(const QString& className, QObject* object)
+{
+  if (className == QLatin1String(TChartView::staticMetaObject.className()) && object->isWidgetType())
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+  return nullptr;
+}
+
+}  // namespace
+
 TChartView::TChartView(QWidget* parent) : QWidget(parent)
 {
+  [[maybe_unused]] static const bool accessible = (QAccessible::installFactory(ChartAccessible), true);
   setFocusPolicy(Qt::NoFocus);
   // Every pixel is the chart's: Qt need not clear the background first.
   setAttribute(Qt::WA_OpaquePaintEvent);

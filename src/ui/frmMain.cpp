@@ -11,10 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/FormatSettings.h"
 #include "chart/Colors.h"
 #include "chart/MainChart.h"
 #include "model/SampleInputs.h"
 #include "model/dAvedEzuz.h"
+#include "operating/CurveDescription.h"
 #include "platform/SkyhopApplication.h"
 #include "platform/SystemPalette.h"
 #include "ui/ChartView.h"
@@ -25,6 +27,9 @@ namespace {
 
 constexpr int ClientWidth = 769;
 constexpr int ClientHeight = 363;
+
+const char* const ChartName = "MUF and LUF chart";
+const char* const NoCurvesDescription = "No curves yet; Calculate draws the MUF and LUF for each UTC hour.";
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -78,6 +83,8 @@ void TMain::BuildLayout()
     control->setFocusPolicy(Qt::NoFocus);
     place(control, left, top, 70, 22);
     FHints->SetHint(control, hint);
+    control->setAccessibleName(caption);
+    control->setAccessibleDescription(hint);
     return control;
   };
   auto label = [&](const char* name, const char* caption, int left, int top, int width) {
@@ -88,13 +95,17 @@ void TMain::BuildLayout()
     place(control, left, top, width, 13);
     return control;
   };
-  auto edit = [&](const char* name, int left, int top, int width, const char* hint, bool readOnly = false) {
+  // spoken: what a screen reader calls the edit, from its caption and where it stands.
+  auto edit = [&](const char* name, const char* spoken, int left, int top, int width, const char* hint,
+                  bool readOnly = false) {
     auto* control = new QLineEdit(this);
     control->setObjectName(name);
     control->setMaxLength(std::numeric_limits<int>::max());  // any text, however long
     control->setReadOnly(readOnly);
     place(control, left, top, width, 21);
     FHints->SetHint(control, hint);
+    control->setAccessibleName(spoken);
+    control->setAccessibleDescription(hint);
     return control;
   };
 
@@ -112,26 +123,31 @@ void TMain::BuildLayout()
   Label9 = label("Label9", "Distance", 480, 290, 41);
   Label10 = label("Label10", "Hops", 497, 322, 24);
   Label11 = label("Label11", "Month", 25, 322, 30);
-  edFlux = edit("edFlux", 62, 286, 41, "Enter the Solar Flux");
+  edFlux = edit("edFlux", "Solar flux", 62, 286, 41, "Enter the Solar Flux");
   Chart1 = new TChartView(this);
   Chart1->setObjectName("Chart1");
   place(Chart1, 10, 11, MainChartWidth, MainChartHeight);
   // The layout's own hint named the colours the wrong way round.
   FHints->SetHint(Chart1, "Blue line: MUF. Red line: LUF.");
+  Chart1->setAccessibleName(ChartName);
+  Chart1->setAccessibleDescription(NoCurvesDescription);
   Series2 = &Chart1->Chart().Series2;
   Series1 = &Chart1->Chart().Series1;
-  edHops = edit("edHops", 527, 318, 57, "Number of hops in the path", true);
-  edDistance = edit("edDistance", 527, 286, 57, "Path distance, km", true);
-  edAzFromDest = edit("edAzFromDest", 409, 318, 57, "Great circle azimuth, true, from destination toward source", true);
-  edAzFromSource =
-      edit("edAzFromSource", 409, 286, 57, "Great circle azimuth, true, from source toward destination", true);
-  edLatDest = edit("edLatDest", 252, 318, 57, "Enter destination latitude, -90 to 90, north positive, south negative");
-  edLatSource = edit("edLatSource", 252, 286, 57, "Enter source latitude, -90 to 90, north positive, south negative");
-  edLongDest =
-      edit("edLongDest", 176, 318, 57, "Enter destination longitude, -180 to 180, west positive, east negative");
-  edLongSource =
-      edit("edLongSource", 176, 286, 57, "Enter source longitude, -180 to 180, west positive, east negative");
-  edMonth = edit("edMonth", 62, 318, 41, "Enter the Month, 1 to 12");
+  edHops = edit("edHops", "Hops", 527, 318, 57, "Number of hops in the path", true);
+  edDistance = edit("edDistance", "Distance", 527, 286, 57, "Path distance, km", true);
+  edAzFromDest = edit("edAzFromDest", "Azimuth from destination", 409, 318, 57,
+                      "Great circle azimuth, true, from destination toward source", true);
+  edAzFromSource = edit("edAzFromSource", "Azimuth from source", 409, 286, 57,
+                        "Great circle azimuth, true, from source toward destination", true);
+  edLatDest = edit("edLatDest", "Destination latitude", 252, 318, 57,
+                   "Enter destination latitude, -90 to 90, north positive, south negative");
+  edLatSource = edit("edLatSource", "Source latitude", 252, 286, 57,
+                     "Enter source latitude, -90 to 90, north positive, south negative");
+  edLongDest = edit("edLongDest", "Destination longitude", 176, 318, 57,
+                    "Enter destination longitude, -180 to 180, west positive, east negative");
+  edLongSource = edit("edLongSource", "Source longitude", 176, 286, 57,
+                      "Enter source longitude, -180 to 180, west positive, east negative");
+  edMonth = edit("edMonth", "Month", 62, 318, 41, "Enter the Month, 1 to 12");
 
   connect(btnCalculate, &QToolButton::clicked, this, [this] { btnCalculateClick(btnCalculate); });
   connect(btnClose, &QToolButton::clicked, this, [this] { btnCloseClick(btnClose); });
@@ -188,7 +204,11 @@ std::string TMain::InputText(TInputField field) const
   return source ? source->text().toStdString() : std::string();
 }
 
-void TMain::PlotCurves(THourValues muf, THourValues luf) { PlotHourCurves(Chart1->Chart(), muf, luf); }
+void TMain::PlotCurves(THourValues muf, THourValues luf)
+{
+  PlotHourCurves(Chart1->Chart(), muf, luf);
+  Chart1->setAccessibleDescription(QString::fromStdString(CurvesDescription(muf, luf, FormatSettings)));
+}
 
 void TMain::SetResultText(TResultField field, const std::string& text)
 {
