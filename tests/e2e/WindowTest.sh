@@ -14,10 +14,8 @@ close_y=328
 # Each curve crosses the whole plot, hundreds of pixels; the legend's samples are far fewer.
 min_curve_pixels=150
 
-fail() {
-  echo "e2e: $*" >&2
-  exit 1
-}
+e2e=e2e
+. "$(dirname "$0")/E2eSupport.sh"
 
 for tool in Xvfb xdotool import convert timeout; do
   command -v "$tool" >/dev/null ||
@@ -36,19 +34,6 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
-
-# Runs COMMAND every 0.2 s until it succeeds or SECONDS have passed; a loaded machine may need
-# most of that.
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.2
-  done
-}
-
-alive() { kill -0 "$1" 2>/dev/null; }
 
 # A display of our own: the first free one from :90 up.
 display=
@@ -73,15 +58,7 @@ done
 
 export DISPLAY=$display
 mkdir -m 700 "$work/runtime"
-env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
-  XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
-  "$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-
-show_log() {
-  echo "--- program output ---" >&2
-  cat "$work/app.log" >&2
-}
+start_program XDG_RUNTIME_DIR="$work/runtime" "$program"
 
 find_window() {
   alive "$app_pid" || return 0
@@ -139,10 +116,4 @@ wait_for 20 curves_drawn || drawn=
 echo "e2e: curves drawn (blue $blue, red $red pixels); screenshot $screenshot"
 
 xdotool mousemove --window "$wid" "$close_x" "$close_y" click 1
-app_ended() { ! alive "$app_pid"; }
-wait_for 20 app_ended || { show_log; fail "the program still runs after a click on Close"; }
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" -eq 0 ] || { show_log; fail "the program ended with status $status after Close"; }
-echo "e2e: closed with status 0"
+expect_closed
