@@ -10,6 +10,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   # The window's end-to-end test: an X server, keys and clicks, screenshots; xvfb-run wants xauth.
   xvfb xauth xdotool imagemagick
+  # ... and its accessibility test: a session bus, the accessibility bus and pyatspi to read it.
+  dbus-daemon at-spi2-core python3-pyatspi
   # make package: dpkg-shlibdeps finds the libraries' packages, file tells it which files are ELF.
   dpkg-dev file
   # make bench: whole-process timings.
