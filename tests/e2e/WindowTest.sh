@@ -1,25 +1,31 @@
 #!/usr/bin/env bash
-# The real window on a real X server: Return runs Calculate and draws both curves, and the
-# Close button ends the program with status 0.
-# Usage: WindowTest.sh SKYHOP_PROGRAM SCREENSHOT_PNG
+# The real window on a real X server: Return runs Calculate and draws both curves; Return held
+# down with a bad input brings one failure box, on the release; the Close button ends the
+# program with status 0.
+# Usage: WindowTest.sh SKYHOP_PROGRAM SCREENSHOT_PNG; the failure box is saved beside it, as
+# NAME-failure-box.png.
 set -uo pipefail
 
 program=$1
 screenshot=$2
 title='Skyhop HF Propagation Calculator'
+# Pop-ups such as the failure box are named by the application title.
+app_title='Skyhop'
 # Client-area layout of the window at 96 dpi: the chart, and the centre of the Close button.
 chart_crop=750x250+10+11
 close_x=675
 close_y=328
 # Each curve crosses the whole plot, hundreds of pixels; the legend's samples are far fewer.
 min_curve_pixels=150
+# A one-line tool tip is about 19 pixels high, a failure box several times that.
+min_box_height=50
 
 fail() {
   echo "e2e: $*" >&2
   exit 1
 }
 
-for tool in Xvfb xdotool import convert timeout; do
+for tool in Xvfb xdotool xwininfo import convert timeout; do
   command -v "$tool" >/dev/null ||
     fail "$tool is missing; scripts/setup.sh installs it (make test runs setup)"
 done
@@ -72,40 +78,105 @@ done
 [ -n "$display" ] || { cat "$work/xvfb.log" >&2; fail "no X server could be started"; }
 
 export DISPLAY=$display
+read -r screen_width screen_height < <(xdotool getdisplaygeometry) || fail "cannot read the screen's size"
 mkdir -m 700 "$work/runtime"
-env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
-  XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
-  "$program" >"$work/app.log" 2>&1 &
-app_pid=$!
 
 show_log() {
   echo "--- program output ---" >&2
   cat "$work/app.log" >&2
 }
 
+# Starts the program and sets wid to its visible window.
+start_window() {
+  env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
+    XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+    "$program" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  wid=
+  wait_for 30 find_window
+  alive "$app_pid" || { show_log; fail "the program ended before its window showed"; }
+  [ -n "$wid" ] || { show_log; fail "no visible window titled '$title'"; }
+}
 find_window() {
   alive "$app_pid" || return 0
   wid=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
   [ -n "$wid" ]
 }
-wid=
-wait_for 30 find_window
-alive "$app_pid" || { show_log; fail "the program ended before its window showed"; }
-[ -n "$wid" ] || { show_log; fail "no visible window titled '$title'"; }
 
-# No window manager: the window sits where the program put it. Keep the pointer off it so that
-# no hint pops up over the chart.
-eval "$(xdotool getwindowgeometry --shell "$wid")"
-for corner in "0 0" "1279 0" "0 1023" "1279 1023"; do
-  read -r px py <<<"$corner"
-  if [ "$px" -lt "$X" ] || [ "$px" -ge $((X + WIDTH)) ] ||
-     [ "$py" -lt "$Y" ] || [ "$py" -ge $((Y + HEIGHT)) ]; then
-    xdotool mousemove "$px" "$py"
-    break
-  fi
-done
+# Keep the pointer off the window so that no hint pops up over it.
+pointer_away() {
+  local X Y WIDTH HEIGHT px py corner
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  for corner in "0 0" "$((screen_width - 1)) 0" "0 $((screen_height - 1))" \
+                "$((screen_width - 1)) $((screen_height - 1))"; do
+    read -r px py <<<"$corner"
+    if [ "$px" -lt "$X" ] || [ "$px" -ge $((X + WIDTH)) ] ||
+       [ "$py" -lt "$Y" ] || [ "$py" -ge $((Y + HEIGHT)) ]; then
+      xdotool mousemove "$px" "$py"
+      return
+    fi
+  done
+}
 
-timeout 20 xdotool windowfocus --sync "$wid" || { show_log; fail "the window did not take the keyboard"; }
+take_keyboard() {
+  timeout 20 xdotool windowfocus --sync "$wid" || { show_log; fail "the window did not take the keyboard"; }
+}
+
+# The visible failure boxes: windows named by the application title, taller than a tool tip.
+failure_boxes() {
+  local id height
+  for id in $(xdotool search --onlyvisible --name "^$app_title\$" 2>/dev/null); do
+    [ "$id" = "$wid" ] && continue
+    height=$(xwininfo -id "$id" 2>/dev/null | awk '/^  Height:/ { print $2 }')
+    [ "${height:-0}" -ge "$min_box_height" ] && echo "$id"
+  done
+}
+box_count() { failure_boxes | wc -l; }
+one_box() { [ "$(box_count)" -eq 1 ]; }
+no_box() { [ "$(box_count)" -eq 0 ]; }
+
+# Return held down for 2 s over a flux without a number: the server repeats the key, yet
+# Calculate runs once, on the release, and shows one failure box. Closing the box with Return
+# must not run it again.
+check_held_enter() {
+  local run=$1 box_screenshot=$2 box
+  # The flux field has the keyboard, as when the window opened.
+  xdotool key ctrl+a
+  xdotool type "$(printf '1%.0s' $(seq 120))x"
+  no_box || fail "$run: a failure box before Return was pressed"
+  xdotool keydown Return
+  local held_ok=yes
+  for _ in $(seq 10); do
+    sleep 0.2
+    no_box || { held_ok=; break; }
+  done
+  xdotool keyup Return
+  [ -n "$held_ok" ] || { show_log; fail "$run: a failure box appeared while Return was held down"; }
+  wait_for 20 one_box || { show_log; fail "$run: $(box_count) failure boxes after Return was released, not 1"; }
+  sleep 1
+  one_box || { show_log; fail "$run: $(box_count) failure boxes a second after the release, not 1"; }
+  box=$(failure_boxes)
+  import -window "$box" "$box_screenshot" 2>>"$work/import.log"
+  timeout 20 xdotool windowfocus --sync "$box" || fail "$run: the failure box did not take the keyboard"
+  xdotool key Return
+  wait_for 20 no_box || fail "$run: Return did not close the failure box"
+  sleep 1
+  no_box || fail "$run: a failure box came back after the first was closed"
+  echo "e2e: $run: Return held for 2 s brought one failure box, after the release; screenshot $box_screenshot"
+}
+
+# A click on Close ends the program with status 0.
+close_window() {
+  local run=$1 status
+  xdotool mousemove --window "$wid" "$close_x" "$close_y" click 1
+  wait_for 20 app_ended || { show_log; fail "$run: the program still runs after a click on Close"; }
+  wait "$app_pid"
+  status=$?
+  app_pid=
+  [ "$status" -eq 0 ] || { show_log; fail "$run: the program ended with status $status after Close"; }
+  echo "e2e: $run: closed with status 0"
+}
+app_ended() { ! alive "$app_pid"; }
 
 shot=$work/shot.png
 # Counts of pure blue (MUF), pure red (LUF) and white (the plot area) pixels in the chart, as
@@ -122,27 +193,28 @@ chart_painted() {
   read -r blue red white < <(count_colours) || return 1
   [ "$white" -ge 10000 ]
 }
+curves_drawn() {
+  read -r blue red white < <(count_colours) || return 1
+  [ "$blue" -ge "$min_curve_pixels" ] && [ "$red" -ge "$min_curve_pixels" ]
+}
+
+# No window manager: the window sits where the program put it.
+run="no window manager"
+start_window
+pointer_away
+take_keyboard
+
 wait_for 20 chart_painted || { show_log; fail "the chart was not painted"; }
 [ "$blue" -lt "$min_curve_pixels" ] && [ "$red" -lt "$min_curve_pixels" ] ||
   fail "curves on the chart before Calculate ran (blue $blue, red $red pixels)"
 
 xdotool key Return
-
-curves_drawn() {
-  read -r blue red white < <(count_colours) || return 1
-  [ "$blue" -ge "$min_curve_pixels" ] && [ "$red" -ge "$min_curve_pixels" ]
-}
 drawn=yes
 wait_for 20 curves_drawn || drawn=
 [ -e "$shot" ] && cp "$shot" "$screenshot"
 [ -n "$drawn" ] || { show_log; fail "Return drew no curves (blue $blue, red $red pixels); see $screenshot"; }
 echo "e2e: curves drawn (blue $blue, red $red pixels); screenshot $screenshot"
 
-xdotool mousemove --window "$wid" "$close_x" "$close_y" click 1
-app_ended() { ! alive "$app_pid"; }
-wait_for 20 app_ended || { show_log; fail "the program still runs after a click on Close"; }
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" -eq 0 ] || { show_log; fail "the program ended with status $status after Close"; }
-echo "e2e: closed with status 0"
+check_held_enter "$run" "${screenshot%.png}-failure-box.png"
+close_window "$run"
+
