@@ -6,13 +6,14 @@ set -euo pipefail
 packages=(
   build-essential cmake g++ make
   qt6-base-dev
-  # The window asks the X server for held keys as one release.
+  # The window asks the window manager for its frame before it first shows, and the X server
+  # for held keys as one release.
   libxcb1-dev libxcb-xkb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   # The window's end-to-end test: an X server, keys and clicks, screenshots; xvfb-run wants xauth;
-  # window sizes (xwininfo).
-  xvfb xauth xdotool imagemagick x11-utils
+  # window geometry (xwininfo) and a window manager to place the window under.
+  xvfb xauth xdotool imagemagick x11-utils openbox
   # make package: dpkg-shlibdeps finds the libraries' packages, file tells it which files are ELF.
   dpkg-dev file
   # make bench: whole-process timings.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The real window on a real X server: Return runs Calculate and draws both curves; Return held
+# The real window on a real X server, first without a window manager, then under openbox: its
+# outer frame is centred on the screen; Return runs Calculate and draws both curves; Return held
 # down with a bad input brings one failure box, on the release; the Close button ends the
 # program with status 0.
-# Usage: WindowTest.sh SKYHOP_PROGRAM SCREENSHOT_PNG; the failure box is saved beside it, as
-# NAME-failure-box.png.
+# Usage: WindowTest.sh SKYHOP_PROGRAM SCREENSHOT_PNG; the failure boxes are saved beside it, as
+# NAME-failure-box.png and NAME-openbox-failure-box.png.
 set -uo pipefail
 
 program=$1
@@ -25,7 +26,7 @@ fail() {
   exit 1
 }
 
-for tool in Xvfb xdotool xwininfo import convert timeout; do
+for tool in Xvfb xdotool xwininfo xprop openbox import convert timeout; do
   command -v "$tool" >/dev/null ||
     fail "$tool is missing; scripts/setup.sh installs it (make test runs setup)"
 done
@@ -34,8 +35,10 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/skyhop-e2e.XXXXXX") || fail "cannot make a temporary folder"
 xvfb_pid=
 app_pid=
+wm_pid=
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
@@ -79,7 +82,7 @@ done
 
 export DISPLAY=$display
 read -r screen_width screen_height < <(xdotool getdisplaygeometry) || fail "cannot read the screen's size"
-mkdir -m 700 "$work/runtime"
+mkdir -m 700 "$work/runtime" "$work/home"
 
 show_log() {
   echo "--- program output ---" >&2
@@ -101,6 +104,40 @@ find_window() {
   alive "$app_pid" || return 0
   wid=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)
   [ -n "$wid" ]
+}
+
+# "X Y WIDTH HEIGHT" of a window on the screen, its border included.
+geometry_of() {
+  xwininfo -id "$1" 2>/dev/null | awk '
+    /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+    /^  Width:/ { w = $2 } /^  Height:/ { h = $2 } /Border width:/ { b = $3 }
+    END { if (w == "") exit 1; print x - b, y - b, w + 2 * b, h + 2 * b }'
+}
+# The outer frame: the window's ancestor just below the root, the window itself without a
+# window manager. (xwininfo -frame does not reach the frame of a window given by -id.)
+outer_window() {
+  local id=$1 parent _
+  for _ in 1 2 3 4 5 6 7 8; do
+    parent=$(xwininfo -tree -id "$id" 2>/dev/null |
+             awk '/Parent window id:/ && !/\(the root window\)/ { print $4 }')
+    [ -n "$parent" ] || break
+    id=$parent
+  done
+  echo "$id"
+}
+
+# The outer frame centred on the screen: the gaps left and right, and above and below, differ by
+# a pixel or two at most (by one where the difference of the sizes is odd). Prints what it
+# measured.
+check_centred() {
+  local run=$1 cx cy cw ch ox oy ow oh dx dy
+  read -r cx cy cw ch < <(geometry_of "$wid") || fail "$run: cannot read the window's geometry"
+  read -r ox oy ow oh < <(geometry_of "$(outer_window "$wid")") || fail "$run: cannot read the frame's geometry"
+  dx=$((ox - (screen_width - ox - ow)))
+  dy=$((oy - (screen_height - oy - oh)))
+  echo "e2e: $run: outer frame ${ow}x$oh at $ox,$oy, client ${cw}x$ch at $cx,$cy;" \
+       "gap left minus right $dx, above minus below $dy"
+  [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "$run: the outer frame is not centred on the screen"
 }
 
 # Keep the pointer off the window so that no hint pops up over it.
@@ -198,9 +235,10 @@ curves_drawn() {
   [ "$blue" -ge "$min_curve_pixels" ] && [ "$red" -ge "$min_curve_pixels" ]
 }
 
-# No window manager: the window sits where the program put it.
+# No window manager: the window sits where the program put it, frame and client alike.
 run="no window manager"
 start_window
+check_centred "$run"
 pointer_away
 take_keyboard
 
@@ -218,3 +256,18 @@ echo "e2e: curves drawn (blue $blue, red $red pixels); screenshot $screenshot"
 check_held_enter "$run" "${screenshot%.png}-failure-box.png"
 close_window "$run"
 
+# openbox frames the window: a title bar above it, borders around.
+run="openbox"
+HOME="$work/home" XDG_CONFIG_HOME="$work/home" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wm_running() { alive "$wm_pid" && [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]; }
+wait_for 20 wm_running || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+start_window
+# The frame is there once the manager has reparented the window.
+framed() { [ "$(outer_window "$wid")" != "$wid" ]; }
+wait_for 20 framed || fail "$run: openbox did not frame the window"
+check_centred "$run"
+pointer_away
+take_keyboard
+check_held_enter "$run" "${screenshot%.png}-openbox-failure-box.png"
+close_window "$run"
