@@ -53,7 +53,7 @@ if(SKYHOP_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "${SKYHOP_RUNTIME_DEPENDS}")
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), ${SKYHOP_RUNTIME_DEPENDS}")
+      "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libxcb1, libxcb-xkb1, ${SKYHOP_RUNTIME_DEPENDS}")
 endif()
 
 include(CPack)

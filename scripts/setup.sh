@@ -6,10 +6,14 @@ set -euo pipefail
 packages=(
   build-essential cmake g++ make
   qt6-base-dev
+  # The window asks the window manager for its frame before it first shows, and the X server
+  # for held keys as one release.
+  libxcb1-dev libxcb-xkb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
-  # The window's end-to-end test: an X server, keys and clicks, screenshots; xvfb-run wants xauth.
-  xvfb xauth xdotool imagemagick
+  # The window's end-to-end test: an X server, keys and clicks, screenshots; xvfb-run wants xauth;
+  # window geometry (xwininfo) and a window manager to place the window under.
+  xvfb xauth xdotool imagemagick x11-utils openbox
   # ... and its accessibility test: a session bus, the accessibility bus and pyatspi to read it.
   dbus-daemon at-spi2-core python3-pyatspi
   # make package: dpkg-shlibdeps finds the libraries' packages, file tells it which files are ELF.

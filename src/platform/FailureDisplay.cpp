@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
+#include <QTextBoundaryFinder>
 #include <cstdio>
 
 #include "base/Exceptions.h"
@@ -25,7 +27,32 @@ std::size_t BytesOfCharacters(const std::string& text, std::size_t begin, std::s
   return end - begin;
 }
 
+// What a reader takes as one character: a base and its combining marks, a surrogate pair.
+QStringList Graphemes(const QString& text) {
+  QStringList graphemes;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  for (qsizetype start = 0, end; (end = finder.toNextBoundary()) != -1; start = end)
+    graphemes.append(text.mid(start, end - start));
+  return graphemes;
+}
+
 }  // namespace
+
+QString BreakableAnywhere(const QString& text) {
+  const QString zeroWidthSpace(QChar(0x200B));
+  QString shown;
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  for (qsizetype start = 0, end; (end = breaks.toNextBoundary()) != -1; start = end) {
+    // A piece between two break opportunities ends with the blanks after its run, if any.
+    qsizetype runEnd = end;
+    while (runEnd > start && text.at(runEnd - 1).isSpace())
+      --runEnd;
+    const QStringList graphemes = Graphemes(text.mid(start, runEnd - start));
+    shown += graphemes.join(graphemes.size() > LongestUnbrokenRunInBox ? zeroWidthSpace : QString());
+    shown += text.mid(runEnd, end - runEnd);
+  }
+  return shown;
+}
 
 std::string FailureBoxText(const std::string& message) {
   std::string text = FailureText(message);
@@ -46,8 +73,8 @@ void ShowFailure(QWidget* owner, const std::string& message) {
     std::fprintf(stderr, "%s\n", text.c_str());
     return;
   }
-  QMessageBox box(QMessageBox::Critical, QString::fromStdString(ApplicationTitle()), QString::fromStdString(text),
-                  QMessageBox::Ok, owner);
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(ApplicationTitle()),
+                  BreakableAnywhere(QString::fromStdString(text)), QMessageBox::Ok, owner);
   // User input such as "<b>" shows as typed.
   box.setTextFormat(Qt::PlainText);
   // Without a window manager nothing reactivates the window the box covered: do it here, and

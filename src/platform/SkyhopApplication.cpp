@@ -8,6 +8,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/FailureDisplay.h"
 #include "platform/LocaleSettings.h"
+#include "platform/X11Session.h"
 
 TSkyhopApplication::TSkyhopApplication(int& argc, char** argv) : QApplication(argc, argv) {
   const std::string title = ApplicationTitleFrom(argc > 0 && argv && argv[0] ? argv[0] : "");
@@ -16,6 +17,8 @@ TSkyhopApplication::TSkyhopApplication(int& argc, char** argv) : QApplication(ar
   // it to every window caption.
   setApplicationName(QString::fromStdString(title));
   ReadLocaleSeparators(FormatSettings);
+  // Enter held down runs Calculate once, on the release.
+  UseDetectableKeyRepeat();
 }
 
 bool TSkyhopApplication::notify(QObject* receiver, QEvent* event) {

@@ -19,6 +19,7 @@
 #include "operating/CurveDescription.h"
 #include "platform/SkyhopApplication.h"
 #include "platform/SystemPalette.h"
+#include "platform/X11Session.h"
 #include "ui/ChartView.h"
 #include "ui/FormFont.h"
 #include "ui/HintController.h"
@@ -259,13 +260,18 @@ bool TMain::eventFilter(QObject* watched, QEvent* event)
 
 void TMain::showEvent(QShowEvent* event)
 {
-  // Centred on the primary screen the first time; after that the window stays where it is.
+  // The outer frame centred on the primary screen the first time; after that the window stays
+  // where it is. A window manager's frame is known only once the window maps, so the manager is
+  // asked beforehand: placed then, the window never jumps.
   if (!FPlaced && !event->spontaneous()) {
     FPlaced = true;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect area = screen->geometry();
-      const QSize outer = frameGeometry().size();
-      move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+      const QMargins frame = ExpectedFrameMargins(*this);
+      const QSize outer = size().grownBy(frame);
+      const QPoint client(area.x() + (area.width() - outer.width()) / 2 + frame.left(),
+                          area.y() + (area.height() - outer.height()) / 2 + frame.top());
+      setGeometry(QRect(client, size()));
     }
   }
   QWidget::showEvent(event);
