@@ -17,6 +17,7 @@
 #include "model/dAvedEzuz.h"
 #include "platform/SkyhopApplication.h"
 #include "platform/SystemPalette.h"
+#include "ui/ChartMenu.h"
 #include "ui/ChartView.h"
 #include "ui/FormFont.h"
 #include "ui/HintController.h"
@@ -118,6 +119,7 @@ void TMain::BuildLayout()
   place(Chart1, 10, 11, MainChartWidth, MainChartHeight);
   // The layout's own hint named the colours the wrong way round.
   FHints->SetHint(Chart1, "Blue line: MUF. Red line: LUF.");
+  FChartMenu = new TChartMenu(Chart1);
   Series2 = &Chart1->Chart().Series2;
   Series1 = &Chart1->Chart().Series1;
   edHops = edit("edHops", 527, 318, 57, "Number of hops in the path", true);
@@ -169,7 +171,10 @@ void TMain::FormKeyUp(QObject* sender, int& key, Qt::KeyboardModifiers)
 void TMain::btnCalculateClick(QObject*)
 {
   Main = this;
-  RunShowingFailure(RunCalculation);
+  RunShowingFailure([this] {
+    RunCalculation();
+    FChartMenu->TakeRun(*this);
+  });
 }
 
 void TMain::btnCloseClick(QObject*) { close(); }
