@@ -221,12 +221,12 @@ bool TMain::eventFilter(QObject* watched, QEvent* event)
   QWidget* const receiverWindow = static_cast<QWidget*>(watched)->window();
 
   // A failure box closes on the press of Enter, and the release then comes to this window: run
-  // again, an unchanged input would fail again and bring the box back for ever. So the one
-  // release that follows an Enter pressed in another modal window is passed over.
+  // again, an unchanged input would fail again and bring the box back for ever. A menu item
+  // chosen with Enter is as much another window's key. So the one release that follows an
+  // Enter pressed in another window is passed over.
   if (IsEnter(key->key())) {
     if (type == QEvent::KeyPress) {
-      QWidget* const modal = QApplication::activeModalWidget();
-      FSkipEnterRelease = modal && modal != this && receiverWindow == modal;
+      FSkipEnterRelease = receiverWindow != this;
       return false;
     }
     if (FSkipEnterRelease) {

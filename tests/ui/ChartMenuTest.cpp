@@ -320,6 +320,28 @@ TEST_F(ChartMenuTest, DialogsShowTheirPicturesSaveThemAndCloseWithEscape)
   EXPECT_EQ(Window->Plots, 2);
 }
 
+// Enter pressed on a menu item runs it and closes the menu; its release then comes to the window.
+TEST_F(ChartMenuTest, EnterThatChoosesAnItemDoesNotRunCalculate)
+{
+  ClickCalculate();
+  QGuiApplication::clipboard()->clear();
+  TBoxWatcher watcher;
+  QMenu* menu = RightClickChart();
+  ASSERT_NE(menu, nullptr);
+  menu->setActiveAction(Menu().CopyResultsAction);
+  QTest::keyPress(menu, Qt::Key_Return);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  ReleaseKey(Qt::Key_Return);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("Distance, km"));
+  EXPECT_EQ(Window->Plots, 1);
+  EXPECT_TRUE(watcher.Boxes().empty());
+
+  // The next Enter in the window is the window's own.
+  QTest::keyPress(QApplication::focusWidget(), Qt::Key_Return);
+  ReleaseKey(Qt::Key_Return);
+  EXPECT_EQ(Window->Plots, 2);
+}
+
 TEST_F(ChartMenuTest, LeftClickOnTheChartChangesNothing)
 {
   ClickCalculate();
