@@ -18,65 +18,11 @@ fail() {
   echo "e2e: $*" >&2
   exit 1
 }
+source "$(dirname "${BASH_SOURCE[0]}")/Session.sh"
 
-for tool in Xvfb xdotool import convert timeout; do
-  command -v "$tool" >/dev/null ||
-    fail "$tool is missing; scripts/setup.sh installs it (make test runs setup)"
-done
-[ -x "$program" ] || fail "no program at $program"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/skyhop-e2e.XXXXXX") || fail "cannot make a temporary folder"
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-# Runs COMMAND every 0.2 s until it succeeds or SECONDS have passed; a loaded machine may need
-# most of that.
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.2
-  done
-}
-
-alive() { kill -0 "$1" 2>/dev/null; }
-
-# A display of our own: the first free one from :90 up.
-display=
-xvfb_settled() {
-  ! alive "$xvfb_pid" || DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1
-}
-for n in $(seq 90 150); do
-  [ -e "/tmp/.X$n-lock" ] && continue
-  # -noreset: else the server resets when our readiness probe disconnects, refusing the program.
-  Xvfb ":$n" -nolisten tcp -noreset -screen 0 1280x1024x24 -dpi 96 >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  if wait_for 20 xvfb_settled && alive "$xvfb_pid"; then
-    display=":$n"
-    break
-  fi
-  # Lost a race for this number, or the server failed: try the next one.
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-  xvfb_pid=
-done
-[ -n "$display" ] || { cat "$work/xvfb.log" >&2; fail "no X server could be started"; }
-
-export DISPLAY=$display
-mkdir -m 700 "$work/runtime"
-env -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
-  XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
-  "$program" >"$work/app.log" 2>&1 &
-app_pid=$!
+open_session "$program"
+start_xvfb
+start_program "$program"
 
 show_log() {
   echo "--- program output ---" >&2
