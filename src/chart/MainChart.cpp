@@ -83,3 +83,25 @@ void PlotHourCurves(TMainChart& chart, const std::array<double, 25>& muf, const 
     chart.Series2.AddPoint(hour, AtUtcHour(luf, hour), "", clDefault);
   }
 }
+
+namespace {
+
+void PaintChart(TDrawingDevice& device, int width, int height, const std::array<double, 25>* muf,
+                const std::array<double, 25>* luf)
+{
+  TMainChart main;
+  main.Chart.SetSize(width, height);
+  if (muf && luf)
+    PlotHourCurves(main, *muf, *luf);
+  main.Chart.Paint(device);
+}
+
+}  // namespace
+
+void PaintMainChart(TDrawingDevice& device, int width, int height) { PaintChart(device, width, height, nullptr, nullptr); }
+
+void PaintMainChart(TDrawingDevice& device, int width, int height, const std::array<double, 25>& muf,
+                    const std::array<double, 25>& luf)
+{
+  PaintChart(device, width, height, &muf, &luf);
+}

@@ -7,6 +7,7 @@
 
 #include "chart/Chart.h"
 #include "chart/ChartSeries.h"
+#include "chart/DrawingDevice.h"
 
 constexpr int MainChartWidth = 750;
 constexpr int MainChartHeight = 250;
@@ -27,3 +28,9 @@ void ConfigureMainChart(TChart& chart, TLineSeries& series2, TLineSeries& series
 // Both series emptied, then UTC hour h at x = h for h = 0 to 24 (muf and luf as the model keeps
 // them, index k for hour k + 1), in the series' own colour.
 void PlotHourCurves(TMainChart& chart, const std::array<double, 25>& muf, const std::array<double, 25>& luf);
+
+// A chart of that size drawn once on the device: the picture of a run that the window shows
+// and skyhop-cli --png writes. Without curves, the empty chart the window opens with.
+void PaintMainChart(TDrawingDevice& device, int width, int height);
+void PaintMainChart(TDrawingDevice& device, int width, int height, const std::array<double, 25>& muf,
+                    const std::array<double, 25>& luf);

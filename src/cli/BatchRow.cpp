@@ -8,12 +8,12 @@
 #include "base/FormatSettings.h"
 #include "base/NumberText.h"
 #include "cli/CliInputs.h"
-#include "cli/CliReport.h"
 #include "cli/InputText.h"
 #include "base/ExactNumberText.h"
 #include "operating/Maidenhead.h"
+#include "operating/PathReport.h"
+#include "operating/PathResults.h"
 #include "operating/PathText.h"
-#include "model/CheckedMath.h"
 #include "model/MainView.h"
 #include "model/dAvedEzuz.h"
 
@@ -26,20 +26,13 @@ public:
     LastFetched = field;
     return Texts[static_cast<int>(field)];
   }
-  void PlotCurves(THourValues muf, THourValues luf) override
-  {
-    Results.Muf = muf;
-    Results.Luf = luf;
-  }
-  void SetResultText(TResultField field, const std::string& text) override
-  {
-    Results.Texts[static_cast<int>(field)] = text;
-  }
+  // The results are read from the model afterwards (RunResults).
+  void PlotCurves(THourValues, THourValues) override {}
+  void SetResultText(TResultField, const std::string&) override {}
 
   std::array<std::string, 6> Texts;
   // RunCalculation fetches each field just before converting it.
   mutable std::optional<TInputField> LastFetched;
-  TPathResults Results;
 };
 
 struct TRowFailure {
@@ -110,15 +103,6 @@ std::optional<TRowFailure> TakeTexts(const TBatchColumns& columns, const TCsvRec
     texts[i] = *modelText;
   }
   return std::nullopt;
-}
-
-void CompleteResults(TPathResults& results, const std::string& fluxText)
-{
-  results.DistanceKm = Model.PathDistance;
-  results.AzimuthFromDest = Model.AzimuthFromDest;
-  results.AzimuthFromSource = Model.AzimuthFromSource;
-  results.Hops = ShownHopCount();
-  TakeRunInputs(results, fluxText);
 }
 
 std::string CsvField(const std::string& text)
@@ -209,12 +193,13 @@ TBatchRowRunner::TBatchRowRunner(const TBatchColumns& columns, TOutputFormat for
 bool TBatchRowRunner::Run(const TCsvRecord& record, std::uint64_t number, std::string& out)
 {
   TBatchView view;
+  TPathResults results;
   std::optional<TRowFailure> failure = TakeTexts(FColumns, record, view.Texts);
   if (!failure) {
     const TMainViewScope scope(view);
     try {
       RunCalculation();
-      CompleteResults(view.Results, view.Texts[static_cast<int>(TInputField::Flux)]);
+      results = RunResults(view.Texts[static_cast<int>(TInputField::Flux)]);
     } catch (const ESkyhopError& error) {
       failure = TRowFailure{FailureText(error.Message()), std::nullopt};
       const std::optional<TInputField> field = view.LastFetched;
@@ -225,11 +210,11 @@ bool TBatchRowRunner::Run(const TCsvRecord& record, std::uint64_t number, std::s
 
   std::optional<TBandOpenings> openings;
   if (FBands && !failure)
-    openings = ComputeBandOpenings(view.Results.Muf, view.Results.Luf, *FBands);
+    openings = ComputeBandOpenings(results.Muf, results.Luf, *FBands);
   const std::string* id = FColumns.Field(record.Fields, TBatchColumn::Id);
   if (FFormat == TOutputFormat::Csv)
-    AppendCsvLine(out, id, failure, view.Results, openings, FBands ? FBands->size() : 0);
+    AppendCsvLine(out, id, failure, results, openings, FBands ? FBands->size() : 0);
   else
-    AppendJsonLine(out, number, id, failure, view.Results, openings);
+    AppendJsonLine(out, number, id, failure, results, openings);
   return !failure;
 }

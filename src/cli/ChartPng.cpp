@@ -10,12 +10,7 @@
 
 std::optional<std::string> ChartPng(const THourValues& muf, const THourValues& luf, TPictureSize size)
 {
-  return PaintedPng(size, [&](TDrawingDevice& device) {
-    TMainChart main;
-    main.Chart.SetSize(size.Width, size.Height);
-    PlotHourCurves(main, muf, luf);
-    main.Chart.Paint(device);
-  });
+  return PaintedPng(size, [&](TDrawingDevice& device) { PaintMainChart(device, size.Width, size.Height, muf, luf); });
 }
 
 // skyhop-cli-png.so's entry point (see CliModules.h).

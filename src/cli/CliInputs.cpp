@@ -6,7 +6,6 @@
 #include "cli/InputText.h"
 #include "operating/Sunspot.h"
 #include "model/CheckedMath.h"
-#include "model/dAvedEzuz.h"
 
 namespace {
 
@@ -70,20 +69,6 @@ bool ResolveInputTexts(TCliOptions& options, const TFormatSettings& settings, st
     return SetNumber(options, TInputField::Flux, flux, settings, "--sunspot", failure);
   }
   return true;
-}
-
-void TakeRunInputs(TPathResults& results, const std::string& fluxText)
-{
-  results.DestLat = Model.DestLat;
-  results.DestLon = Model.DestLon;
-  results.SourceLat = Model.SourceLat;
-  results.SourceLon = Model.SourceLon;
-  results.SunspotNumber = Model.SunspotNumber;
-  // The model takes any whole month; its seasons repeat every 12, so 13 is January, 0 December.
-  const auto month = static_cast<long long>(Model.Month);
-  results.Month = static_cast<int>(((month - 1) % 12 + 12) % 12 + 1);
-  // The run has just read this text; the model keeps only the sunspot number made from it.
-  results.Flux = StoreDouble(TextToReal(fluxText));
 }
 
 bool InputConversionFails(TInputField field, const std::string& text)

@@ -8,17 +8,12 @@
 
 #include "base/FormatSettings.h"
 #include "cli/CliOptions.h"
-#include "cli/CliReport.h"
 
 // Puts the given texts in the model's terms and fills options.Inputs from the locators and the
 // sunspot number, in the settings' number format. False, with the message (which names the
 // option), for a misplaced hemisphere letter, or when the sunspot text does not convert or is
 // out of range.
 bool ResolveInputTexts(TCliOptions& options, const TFormatSettings& settings, std::string& failure);
-
-// After a run: the ends, the sunspot number and the month as the model took them, and the flux
-// as it read the flux text.
-void TakeRunInputs(TPathResults& results, const std::string& fluxText);
 
 // Whether text fails to convert as RunCalculation converts that field. A run's failure names the
 // field (option, column) only then: later failures (the model's faults, a pole) belong to none.

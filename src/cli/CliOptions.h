@@ -9,8 +9,7 @@
 
 #include "model/MainView.h"
 #include "operating/BandOpenings.h"
-
-enum class TOutputFormat { Text, Csv, Json };
+#include "operating/PathReport.h"
 
 // The picture sizes --size accepts.
 constexpr int MinPictureWidth = 100;

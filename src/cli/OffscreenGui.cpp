@@ -1,12 +1,10 @@
 #include "cli/OffscreenGui.h"
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QImage>
 #include <QGuiApplication>
 #include <iostream>
 
-#include "platform/RasterDevice.h"
+#include "platform/PicturePng.h"
 
 namespace {
 
@@ -38,24 +36,13 @@ TOffscreenGui::TOffscreenGui()
 
 TOffscreenGui::~TOffscreenGui() = default;
 
-std::optional<std::string> EncodePng(const QImage& image)
-{
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG"))
-    return std::nullopt;
-  return png.toStdString();
-}
-
 std::optional<std::string> PaintedPng(TPictureSize size, const std::function<void(TDrawingDevice&)>& paint)
 {
   const TOffscreenGui gui;
-  TRasterDevice device(size.Width, size.Height);
-  if (device.Image().isNull())
+  const QImage image = PaintedImage(size.Width, size.Height, paint);
+  if (image.isNull())
     return std::nullopt;
-  paint(device);
-  return EncodePng(device.Image());
+  return EncodePng(image);
 }
 
 TChartPngStatus AnswerPainted(const TFormatSettings& settings, TPictureSize size,

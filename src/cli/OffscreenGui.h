@@ -12,7 +12,6 @@
 #include "cli/CliModules.h"
 
 class QGuiApplication;
-class QImage;
 class TDrawingDevice;
 
 class TOffscreenGui {
@@ -25,9 +24,6 @@ public:
 private:
   std::unique_ptr<QGuiApplication> FApplication;
 };
-
-// The image as PNG file contents; none when it cannot be encoded (no memory).
-std::optional<std::string> EncodePng(const QImage& image);
 
 // What paint draws on a raster device of that size, with the GUI running, as PNG file
 // contents; none when there is no memory for the pixels or the file.

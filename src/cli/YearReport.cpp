@@ -3,7 +3,7 @@
 #include <iomanip>
 
 #include "base/NumberText.h"
-#include "cli/CliReport.h"
+#include "operating/PathReport.h"
 #include "operating/PathText.h"
 
 namespace {

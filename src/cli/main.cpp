@@ -17,6 +17,7 @@
 #include "base/Exceptions.h"
 #include "base/FormatSettings.h"
 #include "base/NumberText.h"
+#include "base/ReplaceFile.h"
 #include "chart/MainChart.h"
 #include "cli/BandPng.h"
 #include "cli/Batch.h"
@@ -24,17 +25,16 @@
 #include "cli/CliLocale.h"
 #include "cli/CliModules.h"
 #include "cli/CliOptions.h"
-#include "cli/CliReport.h"
-#include "cli/ReplaceFile.h"
 #include "cli/TerminalText.h"
 #include "cli/YearPng.h"
 #include "cli/YearReport.h"
-#include "model/CheckedMath.h"
 #include "model/MainView.h"
 #include "model/SampleInputs.h"
 #include "model/dAvedEzuz.h"
 #include "operating/BandChart.h"
 #include "operating/BandOpenings.h"
+#include "operating/PathReport.h"
+#include "operating/PathResults.h"
 
 #ifndef SKYHOP_VERSION
 #error "SKYHOP_VERSION comes from the project's version in CMakeLists.txt"
@@ -58,22 +58,13 @@ public:
     return Text(field);
   }
 
-  void PlotCurves(THourValues muf, THourValues luf) override
-  {
-    Results.Muf = muf;
-    Results.Luf = luf;
-  }
-
-  void SetResultText(TResultField field, const std::string& text) override
-  {
-    Results.Texts[static_cast<int>(field)] = text;
-  }
+  // The results are read from the model afterwards (RunResults).
+  void PlotCurves(THourValues, THourValues) override {}
+  void SetResultText(TResultField, const std::string&) override {}
 
   const std::string& Text(TInputField field) const { return FInputs[static_cast<int>(field)]; }
   // RunCalculation fetches each field just before converting it.
   std::optional<TInputField> LastFetched() const { return FLastFetched; }
-
-  TPathResults Results;
 
 private:
   std::array<std::string, 6> FInputs;
@@ -206,13 +197,13 @@ int Run(const TCliOptions& given)
     Complain(RunFailureMessage(failure, view));
     return 1;
   }
-  TakeRunInputs(view.Results, view.Text(TInputField::Flux));
+  const TPathResults results = RunResults(view.Text(TInputField::Flux));
 
   if (options.PngPath) {
     const TPictureSize size = options.Size.value_or(TPictureSize{MainChartWidth, MainChartHeight});
     const int status = MakePicture<TChartPngEntry>(
         ChartPngEntryName, size, *options.PngPath, [&](auto chartPng, auto& png, auto& failure) {
-          return chartPng(view.Results.Muf, view.Results.Luf, size, FormatSettings, png, failure);
+          return chartPng(results.Muf, results.Luf, size, FormatSettings, png, failure);
         });
     if (status)
       return status;
@@ -221,20 +212,16 @@ int Run(const TCliOptions& given)
     const TPictureSize size = options.Size.value_or(TPictureSize{BandPictureWidth, BandPictureHeight});
     const int status = MakePicture<TBandPngEntry>(
         BandPngEntryName, size, *options.BandsPngPath, [&](auto bandPng, auto& png, auto& failure) {
-          return bandPng(RunOpenings(options, view.Results), BandTitles(view.Results, FormatSettings), size, FormatSettings,
-                         png, failure);
+          return bandPng(RunOpenings(options, results), BandTitles(results, FormatSettings), size, FormatSettings, png,
+                         failure);
         });
     if (status)
       return status;
   }
 
-  view.Results.DistanceKm = Model.PathDistance;
-  view.Results.AzimuthFromDest = Model.AzimuthFromDest;
-  view.Results.AzimuthFromSource = Model.AzimuthFromSource;
-  view.Results.Hops = ShownHopCount();
   TYearTable year;
   if (options.Year || options.YearPngPath)
-    if (const int status = MakeYear(options, view, view.Results, year))
+    if (const int status = MakeYear(options, view, results, year))
       return status;
   // A picture alone leaves standard output empty.
   const bool picture = options.PngPath || options.YearPngPath || options.BandsPngPath;
@@ -243,12 +230,12 @@ int Run(const TCliOptions& given)
   errno = 0;
   const TOutputFormat format = options.Format.value_or(TOutputFormat::Text);
   if (options.Year)
-    WriteYearReport(std::cout, view.Results, year, format, FormatSettings);
+    WriteYearReport(std::cout, results, year, format, FormatSettings);
   else if (options.Bands) {
-    const TBandReport bands{RunOpenings(options, view.Results), options.UtcHour.value_or(UtcHourNow())};
-    WriteReport(std::cout, view.Results, format, FormatSettings, &bands);
+    const TBandReport bands{RunOpenings(options, results), options.UtcHour.value_or(UtcHourNow())};
+    WriteReport(std::cout, results, format, FormatSettings, &bands);
   } else
-    WriteReport(std::cout, view.Results, format, FormatSettings);
+    WriteReport(std::cout, results, format, FormatSettings);
   return FinishStandardOutput();
 }
 

@@ -368,10 +368,20 @@ void ComputeHours()
 void ShowResults()
 {
   Main->PlotCurves(Model.MufByHour, Model.LufByHour);
-  Main->SetResultText(TResultField::Distance, NumberToText(Model.PathDistance, 7, 0));
-  Main->SetResultText(TResultField::AzFromDest, NumberToText(Model.AzimuthFromDest, 7, 0));
-  Main->SetResultText(TResultField::AzFromSource, NumberToText(Model.AzimuthFromSource, 7, 0));
-  Main->SetResultText(TResultField::Hops, IntToText(ShownHopCount()));
+  for (const TResultField field :
+       {TResultField::Distance, TResultField::AzFromDest, TResultField::AzFromSource, TResultField::Hops})
+    Main->SetResultText(field, ResultText(field));
+}
+
+std::string ResultText(TResultField field)
+{
+  switch (field) {
+  case TResultField::Distance: return NumberToText(Model.PathDistance, 7, 0);
+  case TResultField::AzFromDest: return NumberToText(Model.AzimuthFromDest, 7, 0);
+  case TResultField::AzFromSource: return NumberToText(Model.AzimuthFromSource, 7, 0);
+  case TResultField::Hops: break;
+  }
+  return IntToText(ShownHopCount());
 }
 
 std::int32_t ShownHopCount()

@@ -8,6 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+
+#include "model/MainView.h"
 
 struct TModelState {
   double DegToRad = 0;
@@ -92,6 +95,9 @@ void ShowResults();
 
 // The hop count as the hops field shows it: a whole number, never below 1.
 std::int32_t ShownHopCount();
+
+// The field's text as ShowResults writes it, from the state of the run just made.
+std::string ResultText(TResultField field);
 
 // The Calculate command: reads the six inputs from Main, runs the model, shows the results.
 // Raises EConvertError, EInputRejected or an EMathError; a failed run leaves the window as it was.

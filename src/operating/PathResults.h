@@ -23,3 +23,8 @@ struct TPathResults {
   double SunspotNumber = 0;
   int Month = 1;  // 1 to 12: the month the model's seasons stand for
 };
+
+// The results of the run just made on this thread, all from the model's state: the curves and
+// texts it showed, the path's figures, the inputs as it took them, and the flux as the run read
+// fluxText (the model keeps only the sunspot number made from it).
+TPathResults RunResults(const std::string& fluxText);

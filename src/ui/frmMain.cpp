@@ -20,6 +20,7 @@
 #include "platform/SkyhopApplication.h"
 #include "platform/SystemPalette.h"
 #include "platform/X11Session.h"
+#include "ui/ChartMenu.h"
 #include "ui/ChartView.h"
 #include "ui/FormFont.h"
 #include "ui/HintController.h"
@@ -132,6 +133,7 @@ void TMain::BuildLayout()
   FHints->SetHint(Chart1, "Blue line: MUF. Red line: LUF.");
   Chart1->setAccessibleName(ChartName);
   Chart1->setAccessibleDescription(NoCurvesDescription);
+  FChartMenu = new TChartMenu(Chart1);
   Series2 = &Chart1->Chart().Series2;
   Series1 = &Chart1->Chart().Series1;
   edHops = edit("edHops", "Hops", 527, 318, 57, "Number of hops in the path", true);
@@ -186,7 +188,10 @@ void TMain::FormKeyUp(QObject* sender, int& key, Qt::KeyboardModifiers)
 void TMain::btnCalculateClick(QObject*)
 {
   Main = this;
-  RunShowingFailure(RunCalculation);
+  RunShowingFailure([this] {
+    RunCalculation();
+    FChartMenu->TakeRun(*this);
+  });
 }
 
 void TMain::btnCloseClick(QObject*) { close(); }
@@ -237,12 +242,12 @@ bool TMain::eventFilter(QObject* watched, QEvent* event)
   QWidget* const receiverWindow = static_cast<QWidget*>(watched)->window();
 
   // A failure box closes on the press of Enter, and the release then comes to this window: run
-  // again, an unchanged input would fail again and bring the box back for ever. So the one
-  // release that follows an Enter pressed in another modal window is passed over.
+  // again, an unchanged input would fail again and bring the box back for ever. A menu item
+  // chosen with Enter is as much another window's key. So the one release that follows an
+  // Enter pressed in another window is passed over.
   if (IsEnter(key->key())) {
     if (type == QEvent::KeyPress) {
-      QWidget* const modal = QApplication::activeModalWidget();
-      FSkipEnterRelease = modal && modal != this && receiverWindow == modal;
+      FSkipEnterRelease = receiverWindow != this;
       return false;
     }
     if (FSkipEnterRelease) {

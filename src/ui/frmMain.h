@@ -5,6 +5,7 @@
 //   InputText as it converts them, resets and runs the model, and hands the results back here:
 //   PlotCurves refills the chart's two series and SetResultText writes the four read-only
 //   fields. The series only mark the chart out of date; Qt's next paint of Chart1 draws it.
+//   Last, the chart's menu (ChartMenu) takes the run's results and the texts it read.
 //   A failure is not caught here: it leaves the handler, the application's notify shows it in
 //   the failure box, and the window keeps the previous run's results and curves.
 
@@ -16,6 +17,7 @@
 class QLabel;
 class QLineEdit;
 class QToolButton;
+class TChartMenu;
 class TChartView;
 class THintController;
 class TLineSeries;
@@ -68,6 +70,7 @@ public:
   void SetResultText(TResultField field, const std::string& text) override;
 
   THintController& Hints() { return *FHints; }
+  TChartMenu& ChartMenu() { return *FChartMenu; }
 
 protected:
   // Installed on the application, so that key releases are seen before the focused edit
@@ -80,6 +83,7 @@ private:
   void BuildLayout();
 
   THintController* FHints = nullptr;
+  TChartMenu* FChartMenu = nullptr;
   bool FPlaced = false;
   bool FSkipEnterRelease = false;
 };

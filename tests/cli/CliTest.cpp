@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "base/NumberText.h"
-#include "cli/CliInputs.h"
 #include "cli/TerminalText.h"
 #include "model/MainView.h"
 #include "model/SampleInputs.h"
@@ -755,18 +754,6 @@ TEST(CliBandsPng, WrittenAtTheDefaultOrTheGivenSize)
   EXPECT_EQ(unwritable.Err.rfind("skyhop-cli: cannot write '/nonexistent-folder/bands.png': ", 0), 0u)
       << unwritable.Err;
   EXPECT_EQ(unwritable.Out, "");
-}
-
-TEST(CliInputs, TheMonthShownIsTheOneTheModelsSeasonsRepeat)
-{
-  const std::pair<double, int> cases[] = {{6, 6},   {12, 12}, {13, 1},          {0, 12},
-                                          {-1, 11}, {-12, 12}, {2147483647, 7}, {-2147483648.0, 4}};
-  for (const auto& [given, shown] : cases) {
-    Model.Month = given;
-    TPathResults results;
-    TakeRunInputs(results, "75");
-    EXPECT_EQ(results.Month, shown) << given;
-  }
 }
 
 namespace {

@@ -62,32 +62,10 @@ if [ "${2:-}" = --on-session-bus ]; then
   exit 0
 fi
 
-for tool in Xvfb dbus-run-session dbus-send timeout "$launcher" "$python"; do
-  command -v "$tool" >/dev/null ||
-    fail "$tool is missing; scripts/setup.sh installs it (make test runs setup)"
-done
+open_session "$program" Xvfb dbus-run-session dbus-send timeout "$launcher" "$python"
 "$python" -c 'import pyatspi' 2>/dev/null ||
   fail "pyatspi is missing from $python; scripts/setup.sh installs python3-pyatspi"
-[ -x "$program" ] || fail "no program at $program"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/skyhop-e2e-a11y.XXXXXX") || fail "cannot make a temporary folder"
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-# The server picks a free display and writes its number; -noreset keeps it up when a client
-# leaves.
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 -dpi 96 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_known() { ! alive "$xvfb_pid" || grep -q '[0-9]' "$work/display"; }
-wait_for 20 display_known && alive "$xvfb_pid" || { cat "$work/xvfb.log" >&2; fail "no X server could be started"; }
-export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
-mkdir -m 700 "$work/runtime"
+start_xvfb
 # The accessibility bus puts its socket there too.
 export XDG_RUNTIME_DIR=$work/runtime
 

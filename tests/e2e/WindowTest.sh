@@ -24,59 +24,14 @@ min_box_height=50
 e2e=e2e
 . "$(dirname "$0")/E2eSupport.sh"
 
-for tool in Xvfb xdotool xwininfo xprop openbox import convert timeout; do
-  command -v "$tool" >/dev/null ||
-    fail "$tool is missing; scripts/setup.sh installs it (make test runs setup)"
-done
-[ -x "$program" ] || fail "no program at $program"
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/skyhop-e2e.XXXXXX") || fail "cannot make a temporary folder"
-xvfb_pid=
-app_pid=
-wm_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-# A display of our own: the first free one from :90 up.
-display=
-xvfb_settled() {
-  ! alive "$xvfb_pid" || DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1
-}
-for n in $(seq 90 150); do
-  [ -e "/tmp/.X$n-lock" ] && continue
-  # -noreset: else the server resets when our readiness probe disconnects, refusing the program.
-  Xvfb ":$n" -nolisten tcp -noreset -screen 0 1280x1024x24 -dpi 96 >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  if wait_for 20 xvfb_settled && alive "$xvfb_pid"; then
-    display=":$n"
-    break
-  fi
-  # Lost a race for this number, or the server failed: try the next one.
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-  xvfb_pid=
-done
-[ -n "$display" ] || { cat "$work/xvfb.log" >&2; fail "no X server could be started"; }
-
-export DISPLAY=$display
+open_session "$program" Xvfb xdotool xwininfo xprop openbox import convert timeout
+start_xvfb
 read -r screen_width screen_height < <(xdotool getdisplaygeometry) || fail "cannot read the screen's size"
-mkdir -m 700 "$work/runtime" "$work/home"
-
-show_log() {
-  echo "--- program output ---" >&2
-  cat "$work/app.log" >&2
-}
+mkdir -m 700 "$work/home"
 
 # Starts the program and sets wid to its visible window.
 start_window() {
-  start_program XDG_RUNTIME_DIR="$work/runtime" "$program"
+  start_program "$program"
   wid=
   wait_for 30 find_window
   alive "$app_pid" || { show_log; fail "the program ended before its window showed"; }

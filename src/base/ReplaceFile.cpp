@@ -1,4 +1,4 @@
-#include "cli/ReplaceFile.h"
+#include "base/ReplaceFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -64,7 +64,7 @@ int ReplaceFileContents(const std::string& givenPath, std::string_view bytes)
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     // One left behind by a killed run with the same process id only moves us on to the next name.
-    temporary = directory + ".skyhop-cli-" + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
+    temporary = directory + ".skyhop-" + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".tmp";
     // 0666 so that the umask gives the file the permissions any new file would get.
     fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST)

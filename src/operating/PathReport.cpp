@@ -1,4 +1,4 @@
-#include "cli/CliReport.h"
+#include "operating/PathReport.h"
 
 #include <algorithm>
 #include <charconv>

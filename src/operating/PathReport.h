@@ -1,15 +1,17 @@
 #pragma once
-// Writes one run's results as text for people, or as CSV or JSON for scripts.
+// Writes one run's results as text for people, or as CSV or JSON for scripts: what skyhop-cli
+// prints, and what the window copies as its results.
 
 #include <array>
 #include <ostream>
 #include <string>
 
 #include "base/FormatSettings.h"
-#include "cli/CliOptions.h"
 #include "model/MainView.h"
 #include "operating/BandOpenings.h"
 #include "operating/PathResults.h"
+
+enum class TOutputFormat { Text, Csv, Json };
 
 // The band table that --bands adds; the text report ends with the bands open at NowHour (UTC).
 struct TBandReport {
