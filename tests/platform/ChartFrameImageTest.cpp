@@ -43,15 +43,25 @@ void PlotSampleRun(TMainChart& main)
   PlotHourCurves(main, view.Muf, view.Luf);
 }
 
+// That chart painted on a device of its size; the device goes after the chart that draws on it.
+struct TSampleFrame {
+  TRasterDevice Device{MainChartWidth, MainChartHeight};
+  TMainChart Main;
+
+  TSampleFrame()
+  {
+    PlotSampleRun(Main);
+    Main.Chart.Paint(Device);
+  }
+};
+
 }  // namespace
 
 TEST(ChartFrameImage, SampleChartShowsFrameAxesAndGrid)
 {
-  TMainChart main;
-  PlotSampleRun(main);
-  TRasterDevice device(MainChartWidth, MainChartHeight);
-  main.Chart.Paint(device);
-  const QImage& image = device.Image();
+  TSampleFrame frame;
+  TMainChart& main = frame.Main;
+  const QImage& image = frame.Device.Image();
   ASSERT_TRUE(image.save(QString::fromStdString(std::string(SKYHOP_BUILD_DIR) + "/chart-frame.png")));
 
   // The lowered one-pixel bevel along the edge, the panel inside it.
@@ -80,6 +90,28 @@ TEST(ChartFrameImage, SampleChartShowsFrameAxesAndGrid)
   // The labels fit on the whole scales: every hour and every 5 MHz.
   EXPECT_EQ(bottom.ComputeLabelStep(), 1.0);
   EXPECT_EQ(left.ComputeLabelStep(), 5.0);
+}
+
+// Text is sized for the device's pixels per inch at every frame, also when they change between
+// two paints of one device: the empty title line takes the height of "W" at 8 points, plus 5.
+TEST(ChartFrameImage, TextFollowsThePixelsPerInchOfEveryFrame)
+{
+  TSampleFrame frame;
+  const struct {
+    int PixelsPerInch, Pixels;
+  } densities[] = {{96, 11}, {144, 16}, {192, 21}, {96, 11}};
+  int previousRow = 0;
+  for (const auto& density : densities) {
+    SCOPED_TRACE(density.PixelsPerInch);
+    TRasterDevice probe(1, 1);
+    probe.SetFont(TDeviceFont{"Arial", density.Pixels});
+    const int row = probe.TextExtent("W").Height;
+    EXPECT_NE(row, previousRow) << "each density measures apart";
+    previousRow = row;
+    frame.Device.SetPixelsPerInch(density.PixelsPerInch);
+    frame.Main.Chart.Paint(frame.Device);
+    EXPECT_EQ(frame.Main.Chart.ChartRect().Top, row + 5);
+  }
 }
 
 // UTC hour h at x = h: each hour's point lies on its own blue curve pixel, taken from the model's
