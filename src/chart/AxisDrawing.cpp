@@ -46,6 +46,14 @@ void UsePrintableFont(TKivCanvas& canvas, const TFont& font, bool printing)
     canvas.Font().SetColor(clBlack);
 }
 
+// Axis texts have no brush of their own, so no box behind them. A brush that is clear already is
+// not handed over again, and the grid of the axis drawn before leaves the background opaque.
+void ClearTextBackground(TKivCanvas& canvas)
+{
+  canvas.Brush().SetStyle(TBrushStyle::Clear);
+  canvas.ApplyBackMode(TBackMode::Transparent);
+}
+
 }  // namespace
 
 TCustomChartAxis::TAxisSide TCustomChartAxis::Side() const
@@ -256,7 +264,7 @@ void TCustomChartAxis::DrawTitle()
 {
   TKivCanvas3D& canvas = FChart.Canvas();
   UsePrintableFont(canvas, FTitle.Font(), FChart.Printing());
-  canvas.Brush().SetStyle(TBrushStyle::Clear);
+  ClearTextBackground(canvas);
   if (FHorizontal)
     DrawAxisLabel(PixelCenter(), FTitlePos, FTitle.Angle(), FTitle.Caption());
   else
@@ -290,7 +298,7 @@ void TCustomChartAxis::DrawLabelText(int position, double value, const std::stri
   TKivCanvas3D& canvas = FChart.Canvas();
   UsePrintableFont(canvas, FLabelsFont, FChart.Printing());
   canvas.Brush().SetColor(FChart.Color());
-  canvas.Brush().SetStyle(TBrushStyle::Clear);
+  ClearTextBackground(canvas);
   if (FHorizontal)
     DrawAxisLabel(position, FLabelsPos, FLabelsAngle, text);
   else

@@ -285,6 +285,20 @@ TEST(AxisDrawing, CentredGridInTheDefaultColourIsGray)
   EXPECT_EQ(*after, "SetBackMode(Opaque)");
 }
 
+// The grid of the axis drawn before leaves the background opaque, and a brush that is clear
+// already is not handed over again: the next axis's title and labels must still get no box.
+TEST(AxisDrawing, TitlesAndLabelsHaveNoBackgroundBox)
+{
+  TAxisChart c(400, 209);
+  SetUpMainAxes(c);
+  c.Bottom().Title().SetCaption("UTC");
+  c.Left().Title().SetCaption("MHz");
+  c.Draw();
+  ASSERT_NE(c.FindText("MHz"), nullptr);
+  for (const TFakeText& text : c.Device.Texts())
+    EXPECT_EQ(text.BackMode, TBackMode::Transparent) << text.Text;
+}
+
 TEST(AxisDrawing, ClickedNearTheAxisLine)
 {
   TAxisChart c(400, 209);

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <vector>
 
 #include "chart/MainChart.h"
 #include "model/MainView.h"
@@ -90,6 +91,30 @@ TEST(ChartFrameImage, SampleChartShowsFrameAxesAndGrid)
   // The labels fit on the whole scales: every hour and every 5 MHz.
   EXPECT_EQ(bottom.ComputeLabelStep(), 1.0);
   EXPECT_EQ(left.ComputeLabelStep(), 5.0);
+}
+
+// The axis titles are written without a box: the bevel runs down the whole left edge, behind
+// "MHz" too, and the title's band shows the panel between its glyphs.
+TEST(ChartFrameImage, LeftAxisTitleLeavesTheBevelAndThePanel)
+{
+  TSampleFrame frame;
+  TMainChart& main = frame.Main;
+  const QImage& image = frame.Device.Image();
+  std::vector<int> notBevel;
+  for (int y = 0; y < MainChartHeight - 1; ++y)
+    if (At(image, 0, y) != ColorToRGB(clBtnShadow))
+      notBevel.push_back(y);
+  EXPECT_EQ(notBevel, std::vector<int>{});
+  const TRect plot = main.Chart.ChartRect();
+  const int band = main.Chart.LeftAxis()->TitlePos();
+  int white = 0, glyph = 0;
+  for (int y = plot.Top; y < plot.Bottom; ++y)
+    for (int x = 1; x < band; ++x) {
+      white += At(image, x, y) == clWhite;
+      glyph += At(image, x, y) == clBlack;
+    }
+  EXPECT_EQ(white, 0);
+  EXPECT_GT(glyph, 0) << "the title is there";
 }
 
 // Text is sized for the device's pixels per inch at every frame, also when they change between
