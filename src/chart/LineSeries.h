@@ -83,6 +83,7 @@ private:
   int FPrevX = 0;
   int FPrevY = 0;
   TColor FPrevColor = clNone;
+  bool FHasStart = false;  // PrevX, PrevY hold a drawn point of the current drawing
 };
 
 // A polyline through the points in the series colour; no markers.
