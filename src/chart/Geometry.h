@@ -1,6 +1,9 @@
 #pragma once
 // Device pixel geometry. A rectangle excludes its right and bottom edge.
 
+// The most pixels a distance of the chart stands for, either way: more than any device shows.
+constexpr int MaxPixelSize = 32767;
+
 struct TPoint {
   int X = 0;
   int Y = 0;
