@@ -39,7 +39,7 @@ void TCustomSeries::SetLineBrush(TBrushStyle value)
 
 void TCustomSeries::SetLineHeight(int value)
 {
-  if (ChangeValue(FLineHeight, value))
+  if (ChangeValue(FLineHeight, ClampPixelSize(value)))
     RequestRepaint();
 }
 

@@ -22,7 +22,7 @@ public:
   TBrushStyle LineBrush() const { return FLineBrush; }
   void SetLineBrush(TBrushStyle value);
   int LineHeight() const { return FLineHeight; }
-  void SetLineHeight(int value);
+  void SetLineHeight(int value);  // within +-MaxPixelSize
   bool Stairs() const { return FStairs; }
   void SetStairs(bool value);
   bool InvertedStairs() const { return FInvertedStairs; }
