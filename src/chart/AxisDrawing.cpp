@@ -46,6 +46,14 @@ void UsePrintableFont(TKivCanvas& canvas, const TFont& font, bool printing)
     canvas.Font().SetColor(clBlack);
 }
 
+// Axis texts have no brush of their own, so no box behind them. A brush that is clear already is
+// not handed over again, and the grid of the axis drawn before leaves the background opaque.
+void ClearTextBackground(TKivCanvas& canvas)
+{
+  canvas.Brush().SetStyle(TBrushStyle::Clear);
+  canvas.ApplyBackMode(TBackMode::Transparent);
+}
+
 }  // namespace
 
 TCustomChartAxis::TAxisSide TCustomChartAxis::Side() const
@@ -256,7 +264,7 @@ void TCustomChartAxis::DrawTitle()
 {
   TKivCanvas3D& canvas = FChart.Canvas();
   UsePrintableFont(canvas, FTitle.Font(), FChart.Printing());
-  canvas.Brush().SetStyle(TBrushStyle::Clear);
+  ClearTextBackground(canvas);
   if (FHorizontal)
     DrawAxisLabel(PixelCenter(), FTitlePos, FTitle.Angle(), FTitle.Caption());
   else
@@ -290,7 +298,7 @@ void TCustomChartAxis::DrawLabelText(int position, double value, const std::stri
   TKivCanvas3D& canvas = FChart.Canvas();
   UsePrintableFont(canvas, FLabelsFont, FChart.Printing());
   canvas.Brush().SetColor(FChart.Color());
-  canvas.Brush().SetStyle(TBrushStyle::Clear);
+  ClearTextBackground(canvas);
   if (FHorizontal)
     DrawAxisLabel(position, FLabelsPos, FLabelsAngle, text);
   else
@@ -509,14 +517,22 @@ std::vector<int> TCustomChartAxis::MinorTickPositions() const
     if (FPixelStart < p && p < FPixelEnd)
       minor.push_back(p);
   };
+  // Between two ticks gap pixels apart, more than 2 gap + 1 evenly spaced minor ticks only repeat
+  // pixels that those already cover (0 to gap, every one); a logarithmic axis is held to as many.
+  // A count near INT_MAX would take minutes. No device shows more than MaxPixelSize pixels
+  // between two ticks.
+  auto fitting = [count](long long gap) {
+    return int(std::min<long long>(count, 2 * std::min<long long>(std::llabs(gap), MaxPixelSize) + 1));
+  };
 
   if (FLogarithmic) {
     // Equal value steps from each tick up to the next power of the base.
     for (double v : FTickValues) {
       if (!(v > 0))
         continue;
-      const double step = (FLogarithmicBase * v - v) / (count + 1);
-      for (int j = 1; j <= count; ++j) {
+      const int n = fitting((long long)ValueToPixel(FLogarithmicBase * v) - ValueToPixel(v));
+      const double step = (FLogarithmicBase * v - v) / (n + 1);
+      for (int j = 1; j <= n; ++j) {
         const double value = v + j * step;
         if (value > FEffMaximum)
           break;
@@ -530,13 +546,16 @@ std::vector<int> TCustomChartAxis::MinorTickPositions() const
   if (t.size() < 2)
     return minor;
   // Beyond the outer ticks, spaced as in the first interval.
-  for (int i = 1; i <= count; ++i) {
-    const int d = NearestInt(double(t[1] - t[0]) / (count + 1) * i);
+  const int outer = fitting((long long)t[1] - t[0]);
+  for (int i = 1; i <= outer; ++i) {
+    const int d = NearestInt(double(t[1] - t[0]) / (outer + 1) * i);
     add(t.front() - d);
     add(t.back() + d);
   }
-  for (std::size_t i = 1; i < t.size(); ++i)
-    for (int j = 1; j <= count; ++j)
-      add(t[i] - NearestInt(j * double(t[i] - t[i - 1]) / (count + 1)));
+  for (std::size_t i = 1; i < t.size(); ++i) {
+    const int n = fitting((long long)t[i] - t[i - 1]);
+    for (int j = 1; j <= n; ++j)
+      add(t[i] - NearestInt(j * double(t[i] - t[i - 1]) / (n + 1)));
+  }
   return minor;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "base/Exceptions.h"
 #include "base/NumberPattern.h"
@@ -19,6 +20,21 @@ constexpr double IntLimit = 2147483647.0;
 constexpr double SmallestStep = 1e-12;
 // The chart's OnGetNextAxisLabel handler is asked for the indexes 0 up to this.
 constexpr int LastHandlerIndex = 2000;
+
+// Positions in percent of the plot reach at most ten plots away, so that their pixels fit int.
+constexpr double MaxPositionPercent = 1000;
+
+void CheckPositionPercent(double value, const std::string& name)
+{
+  if (!(std::fabs(value) <= MaxPositionPercent))
+    throw AxisException(name + " must be between -1000 and 1000 %");
+}
+
+// base + offset, kept within int: a pixel that far out lies beyond every device anyway.
+int PixelAt(int base, long long offset)
+{
+  return int(std::clamp<long long>(base + offset, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 // --- Date-time axes: values are days since 1899-12-30, the fraction the time of day ---
 
@@ -371,7 +387,7 @@ void TCustomChartAxis::SetLabelsSeparation(int value)
 
 void TCustomChartAxis::SetLabelsSize(int value)
 {
-  if (ChangeValue(FLabelsSize, value))
+  if (ChangeValue(FLabelsSize, ClampPixelSize(value)))
     Changed();
 }
 
@@ -427,24 +443,27 @@ void TCustomChartAxis::SetMinorTickCount(int value)
 
 void TCustomChartAxis::SetMinorTickLength(int value)
 {
-  if (ChangeValue(FMinorTickLength, value))
+  if (ChangeValue(FMinorTickLength, ClampPixelSize(value)))
     Changed();
 }
 
 void TCustomChartAxis::SetStartPosition(double value)
 {
+  CheckPositionPercent(value, "Axis Start Position");
   if (ChangeValue(FStartPosition, value))
     Changed();
 }
 
 void TCustomChartAxis::SetEndPosition(double value)
 {
+  CheckPositionPercent(value, "Axis End Position");
   if (ChangeValue(FEndPosition, value))
     Changed();
 }
 
 void TCustomChartAxis::SetPositionPercent(double value)
 {
+  CheckPositionPercent(value, "Axis Position");
   if (ChangeValue(FPositionPercent, value))
     Changed();
 }
@@ -457,13 +476,13 @@ void TCustomChartAxis::SetRoundFirstLabel(bool value)
 
 void TCustomChartAxis::SetTickInnerLength(int value)
 {
-  if (ChangeValue(FTickInnerLength, value))
+  if (ChangeValue(FTickInnerLength, ClampPixelSize(value)))
     Changed();
 }
 
 void TCustomChartAxis::SetTickLength(int value)
 {
-  if (ChangeValue(FTickLength, value))
+  if (ChangeValue(FTickLength, ClampPixelSize(value)))
     Changed();
 }
 
@@ -475,7 +494,7 @@ void TCustomChartAxis::SetTickOnLabelsOnly(bool value)
 
 void TCustomChartAxis::SetTitleSize(int value)
 {
-  if (ChangeValue(FTitleSize, value))
+  if (ChangeValue(FTitleSize, ClampPixelSize(value)))
     Changed();
 }
 
@@ -645,7 +664,7 @@ int TCustomChartAxis::ValueToPixel(double value) const
     // The same overflow guard as the linear scale.
     if (std::fabs(t) >= IntLimit)
       return PixelCenter();
-    return FHorizontal ? FPixelStart + NearestInt(t) : FPixelEnd - NearestInt(t);
+    return FHorizontal ? PixelAt(FPixelStart, NearestInt(t)) : PixelAt(FPixelEnd, -(long long)NearestInt(t));
   }
 
   if (EffRange() == 0)
@@ -653,9 +672,10 @@ int TCustomChartAxis::ValueToPixel(double value) const
   const double t = (value - FEffMinimum) * PixelLength() / EffRange();
   if (std::fabs(t) >= IntLimit)
     return PixelCenter();
+  const long long offset = NearestInt(t);
   if (FHorizontal)
-    return FInverted ? FPixelEnd - NearestInt(t) : FPixelStart + NearestInt(t);
-  return FInverted ? FPixelStart + NearestInt(t) : FPixelEnd - NearestInt(t);
+    return FInverted ? PixelAt(FPixelEnd, -offset) : PixelAt(FPixelStart, offset);
+  return FInverted ? PixelAt(FPixelStart, offset) : PixelAt(FPixelEnd, -offset);
 }
 
 double TCustomChartAxis::PixelToValue(int pixel) const

@@ -100,7 +100,7 @@ public:
   int LabelsSeparation() const { return FLabelsSeparation; }
   void SetLabelsSeparation(int value);  // AxisException "Labels Separation % must be greater than 0"
   int LabelsSize() const { return FLabelsSize; }
-  void SetLabelsSize(int value);
+  void SetLabelsSize(int value);  // within +-MaxPixelSize
   TAxisLabelStyle LabelStyle() const { return FLabelStyle; }
   void SetLabelStyle(TAxisLabelStyle value);
   bool Logarithmic() const { return FLogarithmic; }
@@ -116,21 +116,21 @@ public:
   int MinorTickCount() const { return FMinorTickCount; }
   void SetMinorTickCount(int value);
   int MinorTickLength() const { return FMinorTickLength; }
-  void SetMinorTickLength(int value);
+  void SetMinorTickLength(int value);  // within +-MaxPixelSize
   TDarkGrayPen& MinorTicks() { return FMinorTicks; }
   const TDarkGrayPen& MinorTicks() const { return FMinorTicks; }
   double StartPosition() const { return FStartPosition; }
-  void SetStartPosition(double value);
+  void SetStartPosition(double value);  // AxisException outside -1000..1000 %
   double EndPosition() const { return FEndPosition; }
-  void SetEndPosition(double value);
+  void SetEndPosition(double value);  // AxisException outside -1000..1000 %
   double PositionPercent() const { return FPositionPercent; }
-  void SetPositionPercent(double value);
+  void SetPositionPercent(double value);  // AxisException outside -1000..1000 %
   bool RoundFirstLabel() const { return FRoundFirstLabel; }
   void SetRoundFirstLabel(bool value);
   int TickInnerLength() const { return FTickInnerLength; }
-  void SetTickInnerLength(int value);
+  void SetTickInnerLength(int value);  // within +-MaxPixelSize
   int TickLength() const { return FTickLength; }
-  void SetTickLength(int value);
+  void SetTickLength(int value);  // within +-MaxPixelSize
   bool TickOnLabelsOnly() const { return FTickOnLabelsOnly; }
   void SetTickOnLabelsOnly(bool value);
   TDarkGrayPen& Ticks() { return FTicks; }
@@ -140,7 +140,7 @@ public:
   TChartAxisTitle& Title() { return FTitle; }
   const TChartAxisTitle& Title() const { return FTitle; }
   int TitleSize() const { return FTitleSize; }
-  void SetTitleSize(int value);
+  void SetTitleSize(int value);  // within +-MaxPixelSize
   bool Visible() const { return FVisible; }
   void SetVisible(bool value);
 

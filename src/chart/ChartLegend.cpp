@@ -109,13 +109,13 @@ void TChartLegend::SetFirstValue(int value)
 
 void TChartLegend::SetHorizMargin(int value)
 {
-  if (ChangeValue(FHorizMargin, value))
+  if (ChangeValue(FHorizMargin, ClampPixelSize(value)))
     Changed();
 }
 
 void TChartLegend::SetVertMargin(int value)
 {
-  if (ChangeValue(FVertMargin, value))
+  if (ChangeValue(FVertMargin, ClampPixelSize(value)))
     Changed();
 }
 
@@ -127,7 +127,7 @@ void TChartLegend::SetShadowColor(TColor value)
 
 void TChartLegend::SetShadowSize(int value)
 {
-  if (ChangeValue(FShadowSize, value))
+  if (ChangeValue(FShadowSize, ClampPixelSize(value)))
     Changed();
 }
 

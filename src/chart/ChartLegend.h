@@ -57,7 +57,7 @@ public:
   void SetFirstValue(int value);  // LegendException below 0
   // Gap between box and plot; 0 takes 3 % of the plot width (4 % of its height).
   int HorizMargin() const { return FHorizMargin; }
-  void SetHorizMargin(int value);
+  void SetHorizMargin(int value);  // within +-MaxPixelSize, like VertMargin and ShadowSize
   int VertMargin() const { return FVertMargin; }
   void SetVertMargin(int value);
   TColor ShadowColor() const { return FShadowColor; }

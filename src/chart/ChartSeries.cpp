@@ -133,6 +133,9 @@ TColor TChartSeries::PointColor(int index) const
 {
   if (index < 0)
     throw EListError::IndexOutOfBounds(index);
+  // A value that is not a number has no place on the axes: the point is a null one.
+  if (index < PointCount() && (std::isnan(PointX(index)) || std::isnan(PointY(index))))
+    return clNone;
   if (index >= int(FColors.size()))
     return FSeriesColor;
   TColor color = FColors[index];

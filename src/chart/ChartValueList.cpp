@@ -184,23 +184,23 @@ void TChartValueList::SortRange(int l, int r)
 
 void TChartValueList::RecomputeStats() const
 {
-  int n = ValueCount();
-  if (n == 0) {
-    FHighest = FLowest = FSum = FSumAbs = 0.0;
-  }
-  else {
-    double f = ValueAt(0);
-    FHighest = FLowest = FSum = f;
-    FSumAbs = std::fabs(f);
-    for (int i = 1; i < n; ++i) {
-      double v = ValueAt(i);
-      if (v < FLowest)
-        FLowest = v;
-      else if (v > FHighest)
-        FHighest = v;
-      FSum += v;
-      FSumAbs += std::fabs(v);
+  FHighest = FLowest = FSum = FSumAbs = 0.0;
+  bool any = false;
+  for (int i = 0; i < ValueCount(); ++i) {
+    double v = ValueAt(i);
+    // Values that are not numbers belong to null points: they would make every statistic one.
+    if (std::isnan(v))
+      continue;
+    if (!any) {
+      FHighest = FLowest = v;
+      any = true;
     }
+    else if (v < FLowest)
+      FLowest = v;
+    else if (v > FHighest)
+      FHighest = v;
+    FSum += v;
+    FSumAbs += std::fabs(v);
   }
   FStatsStale = false;
 }

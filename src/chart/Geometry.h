@@ -1,6 +1,15 @@
 #pragma once
 // Device pixel geometry. A rectangle excludes its right and bottom edge.
 
+// The most pixels a size, length, width or margin of the chart stands for, either way: more than
+// any device shows, and the sums the layout makes of a few of them stay far inside int.
+constexpr int MaxPixelSize = 32767;
+
+constexpr int ClampPixelSize(int value)
+{
+  return value < -MaxPixelSize ? -MaxPixelSize : value > MaxPixelSize ? MaxPixelSize : value;
+}
+
 struct TPoint {
   int X = 0;
   int Y = 0;

@@ -19,7 +19,7 @@ void TPen::Store(TColor color, int width, TPenStyle style, TPenMode mode, bool a
 
 // A dotted line drawn in another colour is still dotted.
 void TPen::SetColor(TColor value) { Store(value, FWidth, FStyle, FMode, FAlternateDots); }
-void TPen::SetWidth(int value) { Store(FColor, value, FStyle, FMode, false); }
+void TPen::SetWidth(int value) { Store(FColor, ClampPixelSize(value), FStyle, FMode, false); }
 void TPen::SetStyle(TPenStyle value) { Store(FColor, FWidth, value, FMode, false); }
 void TPen::SetMode(TPenMode value) { Store(FColor, FWidth, FStyle, value, false); }
 void TPen::UseAlternateDots(TColor color) { Store(color, 1, TPenStyle::Solid, FMode, true); }

@@ -40,7 +40,7 @@ public:
   bool AlternateDots() const { return FAlternateDots; }
 
   void SetColor(TColor value);
-  void SetWidth(int value);
+  void SetWidth(int value);  // within +-MaxPixelSize
   void SetStyle(TPenStyle value);
   void SetMode(TPenMode value);
   // A cosmetic one-pixel pen that paints every second pixel in the given colour.

@@ -16,6 +16,15 @@ void TKivCanvas::BindDevice(TDrawingDevice& device)
   FPenPending = FBrushPending = FFontPending = true;
 }
 
+void TKivCanvas::UsePixelsPerInch(int pixelsPerInch)
+{
+  if (pixelsPerInch <= 0 || pixelsPerInch == FFont.PixelsPerInch())
+    return;
+  const int size = FFont.Size();
+  FFont.SetPixelsPerInch(pixelsPerInch);
+  FFont.SetSize(size);
+}
+
 TDevicePen TKivCanvas::DevicePen() const
 {
   // Width 0 is the thinnest pen the device has.

@@ -47,6 +47,8 @@ public:
 protected:
   // Drawing goes to another device from now on; every object is handed over to it afresh.
   void BindDevice(TDrawingDevice& device);
+  // Text is sized for this many pixels per inch from now on; the font keeps its size in points.
+  void UsePixelsPerInch(int pixelsPerInch);
   bool IsBoundTo(const TDrawingDevice& device) const { return FDevice == &device; }
 
 private:

@@ -19,6 +19,9 @@ TRect TKivCanvas3D::BeginFrame(TDrawingDevice& destination, const TRect& bounds)
 {
   FDestination = &destination;
   FBounds = bounds;
+  // Read at every frame: a window can move to a screen of another density, and its text with it.
+  FFramePixelsPerInch = destination.PixelsPerInch();
+  UsePixelsPerInch(FFramePixelsPerInch);
   if (!FBufferedDisplay) {
     BindDevice(destination);
     return bounds;
@@ -44,7 +47,7 @@ void TKivCanvas3D::EndFrame()
 
 bool TKivCanvas3D::ShowCached(TDrawingDevice& destination)
 {
-  if (FDirty || !FBitmap)
+  if (FDirty || !FBitmap || destination.PixelsPerInch() != FFramePixelsPerInch)
     return false;
   // Where EndFrame put it, so that a chart not at the destination's corner stays in place.
   destination.CopyBitmap(*FBitmap, FBounds.Left, FBounds.Top);

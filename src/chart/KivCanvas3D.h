@@ -22,7 +22,8 @@ public:
   // answers the rectangle to draw in: the bounds, or (0, 0, width, height) in the bitmap.
   TRect BeginFrame(TDrawingDevice& destination, const TRect& bounds);
   void EndFrame();
-  // Copies the kept picture when it still shows the chart; false when the chart must be drawn.
+  // Copies the kept picture when it still shows the chart; false when the chart must be drawn,
+  // also when the destination's pixels per inch are not those the picture was drawn for.
   bool ShowCached(TDrawingDevice& destination);
 
   bool Dirty() const { return FDirty; }
@@ -90,6 +91,7 @@ private:
 
   TDrawingDevice* FDestination;
   TRect FBounds;
+  int FFramePixelsPerInch = 0;
   std::unique_ptr<TOffscreenBitmap> FBitmap;
   bool FBufferedDisplay = true;
   bool FMonochrome = false;

@@ -202,8 +202,8 @@ void TCustomKivPanel::SetSize(int width, int height)
 void TCustomKivPanel::SetColor(TColor value) { Set(FColor, value); }
 void TCustomKivPanel::SetBevelOuter(TPanelBevel value) { Set(FBevelOuter, value); }
 void TCustomKivPanel::SetBevelInner(TPanelBevel value) { Set(FBevelInner, value); }
-void TCustomKivPanel::SetBevelWidth(int value) { Set(FBevelWidth, value); }
-void TCustomKivPanel::SetBorderWidth(int value) { Set(FBorderWidth, value); }
+void TCustomKivPanel::SetBevelWidth(int value) { Set(FBevelWidth, ClampPixelSize(value)); }
+void TCustomKivPanel::SetBorderWidth(int value) { Set(FBorderWidth, ClampPixelSize(value)); }
 void TCustomKivPanel::SetMarginLeft(int value) { Set(FMarginLeft, value); }
 void TCustomKivPanel::SetMarginTop(int value) { Set(FMarginTop, value); }
 void TCustomKivPanel::SetMarginRight(int value) { Set(FMarginRight, value); }

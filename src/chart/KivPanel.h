@@ -78,7 +78,7 @@ public:
   TPanelBevel BevelInner() const { return FBevelInner; }
   void SetBevelInner(TPanelBevel value);
   int BevelWidth() const { return FBevelWidth; }
-  void SetBevelWidth(int value);
+  void SetBevelWidth(int value);  // within +-MaxPixelSize, like BorderWidth
   int BorderWidth() const { return FBorderWidth; }
   void SetBorderWidth(int value);
   int MarginLeft() const { return FMarginLeft; }

@@ -39,7 +39,7 @@ void TCustomSeries::SetLineBrush(TBrushStyle value)
 
 void TCustomSeries::SetLineHeight(int value)
 {
-  if (ChangeValue(FLineHeight, value))
+  if (ChangeValue(FLineHeight, ClampPixelSize(value)))
     RequestRepaint();
 }
 
@@ -80,6 +80,9 @@ void TCustomSeries::DrawPoint(int index)
   const TColor color = PointColor(index);
   const int x = PointScreenX(index);
   const int y = PointScreenY(index);
+  // Nothing of an earlier drawing may start this one's line, even when this point is skipped.
+  if (index == FirstVisible())
+    FHasStart = false;
   if (OffScreen(x, y)) {
     FPrevColor = color;
     return;
@@ -87,8 +90,8 @@ void TCustomSeries::DrawPoint(int index)
   TKivCanvas3D& canvas = ParentChart()->Canvas();
   canvas.Pen().SetColor(clBlack);
   canvas.Brush().SetColor(color);
-  // After a null point the line starts afresh here.
-  if (FPrevColor == clNone) {
+  // After a null point, and until this drawing has drawn a point, the line starts afresh here.
+  if (FPrevColor == clNone || !FHasStart) {
     FPrevX = x;
     FPrevY = y;
   }
@@ -121,6 +124,7 @@ void TCustomSeries::DrawPoint(int index)
   FPrevX = x;
   FPrevY = y;
   FPrevColor = color;
+  FHasStart = color != clNone;
 }
 
 void TCustomSeries::DrawSegment(int x, int y, TColor color, int index, bool isLast, bool withPointers)

@@ -22,7 +22,7 @@ public:
   TBrushStyle LineBrush() const { return FLineBrush; }
   void SetLineBrush(TBrushStyle value);
   int LineHeight() const { return FLineHeight; }
-  void SetLineHeight(int value);
+  void SetLineHeight(int value);  // within +-MaxPixelSize
   bool Stairs() const { return FStairs; }
   void SetStairs(bool value);
   bool InvertedStairs() const { return FInvertedStairs; }
@@ -83,6 +83,7 @@ private:
   int FPrevX = 0;
   int FPrevY = 0;
   TColor FPrevColor = clNone;
+  bool FHasStart = false;  // PrevX, PrevY hold a drawn point of the current drawing
 };
 
 // A polyline through the points in the series colour; no markers.

@@ -43,14 +43,14 @@ void CheckPointerSize(int value)
 void TSeriesPointer::SetHorizSize(int value)
 {
   CheckPointerSize(value);
-  if (ChangeValue(FHorizSize, value))
+  if (ChangeValue(FHorizSize, ClampPixelSize(value)))
     Changed();
 }
 
 void TSeriesPointer::SetVertSize(int value)
 {
   CheckPointerSize(value);
-  if (ChangeValue(FVertSize, value))
+  if (ChangeValue(FVertSize, ClampPixelSize(value)))
     Changed();
 }
 

@@ -33,9 +33,10 @@ public:
   TSeriesPointerStyle Style() const { return FStyle; }
   void SetStyle(TSeriesPointerStyle value);
   int HorizSize() const { return FHorizSize; }
-  void SetHorizSize(int value);  // ChartException "Pointer size must be greater than zero"
+  // ChartException "Pointer size must be greater than zero"; at most MaxPixelSize.
+  void SetHorizSize(int value);
   int VertSize() const { return FVertSize; }
-  void SetVertSize(int value);  // ChartException "Pointer size must be greater than zero"
+  void SetVertSize(int value);  // likewise
   bool InflateMargins() const { return FInflateMargins; }
   void SetInflateMargins(bool value);
   bool Dark3D() const { return FDark3D; }

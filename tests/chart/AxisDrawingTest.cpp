@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -283,6 +285,65 @@ TEST(AxisDrawing, CentredGridInTheDefaultColourIsGray)
       std::find_if(grid, log.end(), [](const std::string& e) { return e.rfind("SetBackMode", 0) == 0; });
   ASSERT_NE(after, log.end());
   EXPECT_EQ(*after, "SetBackMode(Opaque)");
+}
+
+// The grid of the axis drawn before leaves the background opaque, and a brush that is clear
+// already is not handed over again: the next axis's title and labels must still get no box.
+TEST(AxisDrawing, TitlesAndLabelsHaveNoBackgroundBox)
+{
+  TAxisChart c(400, 209);
+  SetUpMainAxes(c);
+  c.Bottom().Title().SetCaption("UTC");
+  c.Left().Title().SetCaption("MHz");
+  c.Draw();
+  ASSERT_NE(c.FindText("MHz"), nullptr);
+  for (const TFakeText& text : c.Device.Texts())
+    EXPECT_EQ(text.BackMode, TBackMode::Transparent) << text.Text;
+}
+
+// More minor ticks than the pixels between two ticks hold only repeat pixels: any count beyond
+// draws the very ticks of the largest that still adds one, every pixel of the axis.
+TEST(AxisDrawing, MinorTicksAreBoundedByThePixelsBetweenTicks)
+{
+  // The rows of the left axis's minor ticks (2 long, from one pixel off the line) and how many
+  // were drawn.
+  auto minorTicks = [](int count, bool logarithmic) {
+    TAxisChart c(400, 209);
+    SetUpMainAxes(c);
+    if (logarithmic) {
+      c.Left().SetMinMax(1, 1000);
+      c.Left().SetLogarithmic(true);
+    }
+    c.Left().SetMinorTickCount(count);
+    c.Draw();
+    const std::vector<std::string> lines = c.Lines();
+    const std::string from = std::to_string(c.Left().AxisLinePos() - 1), to = std::to_string(c.Left().AxisLinePos() - 3);
+    std::set<int> rows;
+    int drawn = 0;
+    for (int y = 0; y <= 190; ++y) {
+      const std::string row = std::to_string(y);
+      const std::string line = "SetPen(clGray,1,Solid) " + from + "," + row + ">" + to + "," + row;
+      const int times = int(std::count(lines.begin(), lines.end(), line));
+      drawn += times;
+      if (times > 0)
+        rows.insert(y);
+    }
+    return std::make_pair(rows, drawn);
+  };
+  std::set<int> inside;
+  for (int y = 1; y < 190; ++y)
+    inside.insert(y);
+  // Ticks 27 or 28 apart: 57 minor ticks fill them.
+  EXPECT_EQ(minorTicks(57, false).first, inside);
+  for (int count : {1000000, INT_MAX}) {
+    SCOPED_TRACE(count);
+    const auto [rows, drawn] = minorTicks(count, false);
+    EXPECT_EQ(rows, inside);
+    EXPECT_LE(drawn, 3 * 190);
+    const auto [logRows, logDrawn] = minorTicks(count, true);
+    EXPECT_FALSE(logRows.empty());
+    EXPECT_LE(logDrawn, 3 * 190);
+  }
 }
 
 TEST(AxisDrawing, ClickedNearTheAxisLine)

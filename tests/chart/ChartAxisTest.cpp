@@ -3,6 +3,7 @@
 // (every character 6 wide, text 13 high).
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -355,6 +356,8 @@ TEST(ChartAxis, ValueToPixel)
       {"zero range", true, false, false, 5, 5, 123, 110},
       {"offset beyond int: centre", true, false, false, 0, 1, 2e7, 110},
       {"offset just inside int", false, false, false, 0, 1, 1e7, -999999880},
+      {"offset inside int, pixel beyond: the last int", true, false, false, 0, 1, 10737418.2, INT_MAX},
+      {"the same below a vertical axis", false, false, false, 0, 1, -21474836, INT_MAX},
       {"logarithmic", true, false, true, 1, 1000, 10, 77},
       {"logarithmic vertical", false, false, true, 1, 1000, 10, 87},
       {"logarithmic inverted", true, true, true, 1, 1000, 10, 143},

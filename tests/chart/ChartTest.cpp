@@ -243,6 +243,39 @@ TEST(Chart, SecondPaintCopiesTheKeptPicture)
   EXPECT_EQ(requests, 0);
 }
 
+// 8 points are MulDiv(8, ppi, 72) pixels: 11, 16 and 21 at 96, 144 and 192 pixels per inch. The
+// density is read at every frame, so a window paint at another one draws anew.
+TEST(Chart, TextFollowsThePixelsPerInchOfEveryFrame)
+{
+  TChart chart;
+  TLineSeries muf, luf;
+  for (TLineSeries* series : {&muf, &luf}) {
+    series->SetParentChart(&chart);
+    series->AddPoint(0, 10);
+    series->AddPoint(24, 20);
+  }
+  chart.Title().SetText({"Path"});
+  chart.LeftAxis()->Title().SetCaption("MHz");
+  chart.BottomAxis()->Title().SetCaption("UTC");
+  TFakeDevice window(400, 250);
+  const struct {
+    int PixelsPerInch, Pixels;
+  } frames[] = {{96, 11}, {144, 16}, {192, 21}, {96, 11}};
+  std::size_t seen = 0;
+  for (const auto& frame : frames) {
+    SCOPED_TRACE(frame.PixelsPerInch);
+    window.SetPixelsPerInch(frame.PixelsPerInch);
+    chart.Paint(window);
+    const std::vector<TFakeText>& texts = dynamic_cast<const TFakeDevice&>(*chart.Canvas().Bitmap()).Texts();
+    ASSERT_GT(texts.size(), seen) << "drawn anew";
+    for (std::size_t i = seen; i < texts.size(); ++i)
+      EXPECT_EQ(texts[i].Font.PixelHeight, frame.Pixels) << texts[i].Text;
+    seen = texts.size();
+    chart.Paint(window);
+    EXPECT_EQ(texts.size(), seen) << "the same density again: the kept picture";
+  }
+}
+
 TEST(Chart, PagingClampsThePageAndRefusesNegativeSizes)
 {
   TChart chart;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,26 @@ TEST(ChartValueList, StatisticsFollowValuesAndMultiplier)
 
   list.RemoveValueAt(2);
   EXPECT_EQ(list.Highest(), 6);
+}
+
+// Such values belong to null points; counted, they would turn an automatic axis range into one.
+TEST(ChartValueList, ValuesThatAreNotNumbersCountInNoStatistic)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  TChartSeries series;
+  TChartValueList& list = series.YValues();
+  for (double v : {nan, 3.0, nan, -2.0, nan})
+    list.InsertValueAt(list.ValueCount(), v);
+  EXPECT_EQ(list.Highest(), 3);
+  EXPECT_EQ(list.Lowest(), -2);
+  EXPECT_EQ(list.Sum(), 1);
+  EXPECT_EQ(list.SumAbs(), 5);
+
+  list.EmptyValues();
+  list.InsertValueAt(0, nan);
+  EXPECT_EQ(list.Highest(), 0);
+  EXPECT_EQ(list.Lowest(), 0);
+  EXPECT_EQ(list.Sum(), 0);
 }
 
 TEST(ChartValueList, EmptyValuesReleasesStorage)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -177,11 +178,19 @@ TEST(LineSeries, SegmentsJoinOnlyDrawablePoints)
   }
   std::vector<std::pair<int, int>> aroundTwelve = Consecutive(0, 24);
   std::erase_if(aroundTwelve, [](auto pair) { return pair.second == 12 || pair.second == 13; });
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
   const Case cases[] = {
       {"a null point leaves out the segments into and out of it", hours, ys, 12, aroundTwelve},
       {"one point draws nothing", {3}, {10}, -1, {}},
       {"points on the same pixel make no line", {0, 10, 10.001, 20}, {10, 20, 20, 30}, -1, {{0, 1}, {2, 3}}},
       {"a point beyond the coordinate guard is skipped", {0, 1, 2}, {10, 1e6, 20}, -1, {{0, 2}}},
+      {"a first point beyond the guard starts no line", {0, 1, 2, 3}, {1e6, 10, 20, 30}, -1, {{1, 2}, {2, 3}}},
+      {"a point beyond the guard after a null point joins nothing", {0, 1, 2, 3, 4}, {10, 20, 1e6, 30, 25}, 1,
+       {{3, 4}}},
+      {"a value that is not a number is a null point", {0, 1, 2, 3}, {10, nan, 20, 30}, -1, {{2, 3}}},
+      {"so is a position", {0, 1, nan, 3, 4}, {10, 15, 20, 25, 30}, -1, {{0, 1}, {3, 4}}},
+      {"an infinite value lies on the axis centre", {0, 1, 2}, {10, inf, 20}, -1, {{0, 1}, {1, 2}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -190,8 +199,12 @@ TEST(LineSeries, SegmentsJoinOnlyDrawablePoints)
     chart.Add(series, clBlue);
     for (std::size_t i = 0; i < c.Xs.size(); ++i)
       series.AddPoint(c.Xs[i], c.Ys[i], "", int(i) == c.NullPoint ? clNone : clDefault);
-    chart.Draw();
-    EXPECT_EQ(DrawingCalls(chart.CallsOf(series)), Segments(series, c.Expected));
+    // A second paint starts from nothing of the first.
+    for (int paint = 1; paint <= 2; ++paint) {
+      SCOPED_TRACE(paint);
+      chart.Draw();
+      EXPECT_EQ(DrawingCalls(chart.CallsOf(series)), Segments(series, c.Expected));
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <vector>
 
 #include "chart/MainChart.h"
 #include "model/MainView.h"
@@ -43,15 +44,25 @@ void PlotSampleRun(TMainChart& main)
   PlotHourCurves(main, view.Muf, view.Luf);
 }
 
+// That chart painted on a device of its size; the device goes after the chart that draws on it.
+struct TSampleFrame {
+  TRasterDevice Device{MainChartWidth, MainChartHeight};
+  TMainChart Main;
+
+  TSampleFrame()
+  {
+    PlotSampleRun(Main);
+    Main.Chart.Paint(Device);
+  }
+};
+
 }  // namespace
 
 TEST(ChartFrameImage, SampleChartShowsFrameAxesAndGrid)
 {
-  TMainChart main;
-  PlotSampleRun(main);
-  TRasterDevice device(MainChartWidth, MainChartHeight);
-  main.Chart.Paint(device);
-  const QImage& image = device.Image();
+  TSampleFrame frame;
+  TMainChart& main = frame.Main;
+  const QImage& image = frame.Device.Image();
   ASSERT_TRUE(image.save(QString::fromStdString(std::string(SKYHOP_BUILD_DIR) + "/chart-frame.png")));
 
   // The lowered one-pixel bevel along the edge, the panel inside it.
@@ -80,6 +91,52 @@ TEST(ChartFrameImage, SampleChartShowsFrameAxesAndGrid)
   // The labels fit on the whole scales: every hour and every 5 MHz.
   EXPECT_EQ(bottom.ComputeLabelStep(), 1.0);
   EXPECT_EQ(left.ComputeLabelStep(), 5.0);
+}
+
+// The axis titles are written without a box: the bevel runs down the whole left edge, behind
+// "MHz" too, and the title's band shows the panel between its glyphs.
+TEST(ChartFrameImage, LeftAxisTitleLeavesTheBevelAndThePanel)
+{
+  TSampleFrame frame;
+  TMainChart& main = frame.Main;
+  const QImage& image = frame.Device.Image();
+  std::vector<int> notBevel;
+  for (int y = 0; y < MainChartHeight - 1; ++y)
+    if (At(image, 0, y) != ColorToRGB(clBtnShadow))
+      notBevel.push_back(y);
+  EXPECT_EQ(notBevel, std::vector<int>{});
+  const TRect plot = main.Chart.ChartRect();
+  const int band = main.Chart.LeftAxis()->TitlePos();
+  int white = 0, glyph = 0;
+  for (int y = plot.Top; y < plot.Bottom; ++y)
+    for (int x = 1; x < band; ++x) {
+      white += At(image, x, y) == clWhite;
+      glyph += At(image, x, y) == clBlack;
+    }
+  EXPECT_EQ(white, 0);
+  EXPECT_GT(glyph, 0) << "the title is there";
+}
+
+// Text is sized for the device's pixels per inch at every frame, also when they change between
+// two paints of one device: the empty title line takes the height of "W" at 8 points, plus 5.
+TEST(ChartFrameImage, TextFollowsThePixelsPerInchOfEveryFrame)
+{
+  TSampleFrame frame;
+  const struct {
+    int PixelsPerInch, Pixels;
+  } densities[] = {{96, 11}, {144, 16}, {192, 21}, {96, 11}};
+  int previousRow = 0;
+  for (const auto& density : densities) {
+    SCOPED_TRACE(density.PixelsPerInch);
+    TRasterDevice probe(1, 1);
+    probe.SetFont(TDeviceFont{"Arial", density.Pixels});
+    const int row = probe.TextExtent("W").Height;
+    EXPECT_NE(row, previousRow) << "each density measures apart";
+    previousRow = row;
+    frame.Device.SetPixelsPerInch(density.PixelsPerInch);
+    frame.Main.Chart.Paint(frame.Device);
+    EXPECT_EQ(frame.Main.Chart.ChartRect().Top, row + 5);
+  }
 }
 
 // UTC hour h at x = h: each hour's point lies on its own blue curve pixel, taken from the model's
