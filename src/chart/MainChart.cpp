@@ -87,10 +87,12 @@ void PlotHourCurves(TMainChart& chart, const std::array<double, 25>& muf, const 
 namespace {
 
 void PaintChart(TDrawingDevice& device, int width, int height, const std::array<double, 25>* muf,
-                const std::array<double, 25>* luf)
+                const std::array<double, 25>* luf, const std::string& title)
 {
   TMainChart main;
   main.Chart.SetSize(width, height);
+  if (!title.empty())
+    main.Chart.Title().SetText({title});
   if (muf && luf)
     PlotHourCurves(main, *muf, *luf);
   main.Chart.Paint(device);
@@ -98,10 +100,13 @@ void PaintChart(TDrawingDevice& device, int width, int height, const std::array<
 
 }  // namespace
 
-void PaintMainChart(TDrawingDevice& device, int width, int height) { PaintChart(device, width, height, nullptr, nullptr); }
+void PaintMainChart(TDrawingDevice& device, int width, int height)
+{
+  PaintChart(device, width, height, nullptr, nullptr, "");
+}
 
 void PaintMainChart(TDrawingDevice& device, int width, int height, const std::array<double, 25>& muf,
-                    const std::array<double, 25>& luf)
+                    const std::array<double, 25>& luf, const std::string& title)
 {
-  PaintChart(device, width, height, &muf, &luf);
+  PaintChart(device, width, height, &muf, &luf, title);
 }

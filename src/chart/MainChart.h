@@ -4,6 +4,7 @@
 // command line both draw this one chart, so their pictures agree.
 
 #include <array>
+#include <string>
 
 #include "chart/Chart.h"
 #include "chart/ChartSeries.h"
@@ -30,7 +31,8 @@ void ConfigureMainChart(TChart& chart, TLineSeries& series2, TLineSeries& series
 void PlotHourCurves(TMainChart& chart, const std::array<double, 25>& muf, const std::array<double, 25>& luf);
 
 // A chart of that size drawn once on the device: the picture of a run that the window shows
-// and skyhop-cli --png writes. Without curves, the empty chart the window opens with.
+// and skyhop-cli --png writes. Without curves, the empty chart the window opens with; a title,
+// when not empty, above the plot.
 void PaintMainChart(TDrawingDevice& device, int width, int height);
 void PaintMainChart(TDrawingDevice& device, int width, int height, const std::array<double, 25>& muf,
-                    const std::array<double, 25>& luf);
+                    const std::array<double, 25>& luf, const std::string& title = "");

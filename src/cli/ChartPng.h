@@ -10,4 +10,5 @@
 
 // The PNG file's bytes; nothing when memory for the picture runs out. Starts (and ends) the
 // QGuiApplication that text needs, on the offscreen platform: no display is ever required.
-std::optional<std::string> ChartPng(const THourValues& muf, const THourValues& luf, TPictureSize size);
+std::optional<std::string> ChartPng(const THourValues& muf, const THourValues& luf, const std::string& title,
+                                    TPictureSize size);

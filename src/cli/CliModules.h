@@ -21,8 +21,9 @@ enum class TChartPngStatus { Written, NoMemoryForPicture, ChartFailed, OutOfMemo
 
 // The chart of the run as PNG bytes into png; on ChartFailed, the failure's message. The
 // settings are the program's: the module's own copy of FormatSettings would be the default.
-using TChartPngEntry = TChartPngStatus (*)(const THourValues& muf, const THourValues& luf, TPictureSize size,
-                                           const TFormatSettings& settings, std::string& png,
+// The title is drawn above the chart unless it is empty.
+using TChartPngEntry = TChartPngStatus (*)(const THourValues& muf, const THourValues& luf, const std::string& title,
+                                           TPictureSize size, const TFormatSettings& settings, std::string& png,
                                            std::string& failure);
 
 // Reads LC_ALL, LC_NUMERIC and LANG as the window does (platform/LocaleSettings).

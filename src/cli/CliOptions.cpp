@@ -13,7 +13,7 @@ const char* const CliUsage =
     "                  [--source-locator LOC] [--dest-locator LOC] [--sunspot TEXT]\n"
     "                  [--format text|csv|json] [--year] [--png FILE] [--year-png FILE]\n"
     "                  [--bands-png FILE] [--size WIDTHxHEIGHT] [--bands] [--freq LIST]\n"
-    "                  [--utc-hour H]\n"
+    "                  [--utc-hour H] [--dpi N] [--title TEXT]\n"
     "       skyhop-cli --batch FILE|- [--format json|csv] [--jobs N] [--bands] [--freq LIST]\n"
     "       skyhop-cli --help | --version\n"
     "\n"
@@ -60,6 +60,12 @@ const char* const CliUsage =
     "                      skyhop-cli --source-locator IO91 --dest-locator PM95 --bands-png b.png\n"
     "  --size WxH        each picture's size in pixels, 100x80 to 8000x8000 (750x250 for\n"
     "                    --png, 900x420 for --year-png, 900x360 for --bands-png).\n"
+    "  --dpi N           each picture's pixels per inch, 72 to 600 (96), for print or a\n"
+    "                    high-density screen: the default sizes and the chart's text and\n"
+    "                    margins grow with it.\n"
+    "                      skyhop-cli --png chart.png --dpi 192 --size 1500x500\n"
+    "  --title TEXT      a title above the --png chart; \"auto\" names both ends with their\n"
+    "                    locators, the month and the flux.\n"
     "  --batch FILE      one path per row of the CSV file FILE (- for standard input), all\n"
     "                    computed as above: dest_lat,dest_lon,source_lat,source_lon,flux,month,\n"
     "                    with an id first if wanted. After a header line that names them, the\n"
@@ -123,7 +129,9 @@ std::string BatchOptionsError(const TCliOptions& options)
                                                   {options.PngPath.has_value(), "--png"},
                                                   {options.YearPngPath.has_value(), "--year-png"},
                                                   {options.BandsPngPath.has_value(), "--bands-png"},
-                                                  {options.Size.has_value(), "--size"}};
+                                                  {options.Size.has_value(), "--size"},
+                                                  {options.Dpi.has_value(), "--dpi"},
+                                                  {options.Title.has_value(), "--title"}};
   for (const auto& [given, option] : outputs)
     if (given)
       return std::string(option) + " does not go with --batch";
@@ -296,6 +304,24 @@ TCliParse ParseCliArguments(const std::vector<std::string>& arguments)
       options.SunspotText = *value;
       continue;
     }
+    if (name == "--dpi") {
+      if (!takeValue())
+        return result;
+      const int dpi = ParseSide(*value);
+      if (dpi < MinPictureDpi || dpi > MaxPictureDpi) {
+        result.Error = "--dpi: '" + *value + "' is not a number of pixels per inch from " +
+                       std::to_string(MinPictureDpi) + " to " + std::to_string(MaxPictureDpi);
+        return result;
+      }
+      options.Dpi = dpi;
+      continue;
+    }
+    if (name == "--title") {
+      if (!takeValue())
+        return result;
+      options.Title = *value;
+      continue;
+    }
     if (name == "--size") {
       if (!takeValue())
         return result;
@@ -323,6 +349,10 @@ TCliParse ParseCliArguments(const std::vector<std::string>& arguments)
     clash("--sunspot", TInputField::Flux, TInputField::Flux);
   else if (options.Size && !options.PngPath && !options.YearPngPath && !options.BandsPngPath)
     result.Error = "--size goes with --png, --year-png or --bands-png";
+  else if (options.Dpi && !options.PngPath && !options.YearPngPath && !options.BandsPngPath)
+    result.Error = "--dpi goes with --png, --year-png or --bands-png";
+  else if (options.Title && !options.PngPath)
+    result.Error = "--title goes with --png";
   // --freq asks for the table it sets, unless only the band picture is asked for.
   if (options.Frequencies && !options.BandsPngPath)
     options.Bands = true;
@@ -337,6 +367,16 @@ TCliParse ParseCliArguments(const std::vector<std::string>& arguments)
   else
     result.Error = BatchOptionsError(options);
   return result;
+}
+
+TPictureSize PictureSize(const TCliOptions& options, int defaultWidth, int defaultHeight)
+{
+  const int dpi = options.Dpi.value_or(DefaultPictureDpi);
+  // Without --size, the default picture at those pixels per inch: as large as it is at 96.
+  const auto scaled = [dpi](int side) { return (side * dpi + DefaultPictureDpi / 2) / DefaultPictureDpi; };
+  TPictureSize size = options.Size.value_or(TPictureSize{scaled(defaultWidth), scaled(defaultHeight)});
+  size.PixelsPerInch = dpi;
+  return size;
 }
 
 std::vector<TBand> ReportBands(const TCliOptions& options) { return options.Frequencies.value_or(AmateurBands()); }

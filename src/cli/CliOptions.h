@@ -16,9 +16,16 @@ constexpr int MinPictureWidth = 100;
 constexpr int MinPictureHeight = 80;
 constexpr int MaxPictureSide = 8000;
 
+// The pixels per inch --dpi accepts; text and margins follow them.
+constexpr int DefaultPictureDpi = 96;
+constexpr int MinPictureDpi = 72;
+constexpr int MaxPictureDpi = 600;
+
+// A picture's pixels, and the pixels per inch its text is sized for.
 struct TPictureSize {
   int Width = 0;
   int Height = 0;
+  int PixelsPerInch = DefaultPictureDpi;
 };
 
 // An end given by its Maidenhead locator: the text as given and the centre it stands for.
@@ -43,6 +50,9 @@ struct TCliOptions {
   std::optional<std::string> PngPath;
   std::optional<std::string> BandsPngPath;  // the band openings picture
   std::optional<TPictureSize> Size;  // for each picture; its own default size when left out
+  std::optional<int> Dpi;            // for each picture
+  // The chart picture's title: as given, or for "auto" the path, month and flux; none when empty.
+  std::optional<std::string> Title;
   // The band table in the report (and in each --batch row), for these frequencies or the
   // amateur bands; the text report's last line names the bands open at UtcHour, or now.
   bool Bands = false;
@@ -64,6 +74,10 @@ struct TCliParse {
 };
 
 TCliParse ParseCliArguments(const std::vector<std::string>& arguments);
+
+// A picture of --size's size, or of the default one grown by --dpi's pixels per inch over 96, at
+// those pixels per inch.
+TPictureSize PictureSize(const TCliOptions& options, int defaultWidth, int defaultHeight);
 
 // "WIDTHxHEIGHT" in decimal digits, within the accepted sizes; the reason in error otherwise.
 std::optional<TPictureSize> ParsePictureSize(const std::string& text, std::string& error);

@@ -39,7 +39,7 @@ TOffscreenGui::~TOffscreenGui() = default;
 std::optional<std::string> PaintedPng(TPictureSize size, const std::function<void(TDrawingDevice&)>& paint)
 {
   const TOffscreenGui gui;
-  const QImage image = PaintedImage(size.Width, size.Height, paint);
+  const QImage image = PaintedImage(size.Width, size.Height, paint, size.PixelsPerInch);
   if (image.isNull())
     return std::nullopt;
   return EncodePng(image);

@@ -28,6 +28,7 @@
 #include "cli/TerminalText.h"
 #include "cli/YearPng.h"
 #include "cli/YearReport.h"
+#include "operating/PathText.h"
 #include "model/MainView.h"
 #include "model/SampleInputs.h"
 #include "model/dAvedEzuz.h"
@@ -169,7 +170,7 @@ int MakeYear(const TCliOptions& options, const TCliView& view, const TPathResult
   }
   if (!options.YearPngPath)
     return 0;
-  const TPictureSize size = options.Size.value_or(TPictureSize{YearPictureWidth, YearPictureHeight});
+  const TPictureSize size = PictureSize(options, YearPictureWidth, YearPictureHeight);
   return MakePicture<TYearPngEntry>(
       YearPngEntryName, size, *options.YearPngPath, [&](auto yearPng, auto& png, auto& failure) {
         return yearPng(table.Muf, YearCaptions(path, FormatSettings), size, FormatSettings, png, failure);
@@ -200,16 +201,18 @@ int Run(const TCliOptions& given)
   const TPathResults results = RunResults(view.Text(TInputField::Flux));
 
   if (options.PngPath) {
-    const TPictureSize size = options.Size.value_or(TPictureSize{MainChartWidth, MainChartHeight});
+    const TPictureSize size = PictureSize(options, MainChartWidth, MainChartHeight);
+    const std::string title =
+        options.Title == "auto" ? PathCaption(results, FormatSettings) : options.Title.value_or("");
     const int status = MakePicture<TChartPngEntry>(
         ChartPngEntryName, size, *options.PngPath, [&](auto chartPng, auto& png, auto& failure) {
-          return chartPng(results.Muf, results.Luf, size, FormatSettings, png, failure);
+          return chartPng(results.Muf, results.Luf, title, size, FormatSettings, png, failure);
         });
     if (status)
       return status;
   }
   if (options.BandsPngPath) {
-    const TPictureSize size = options.Size.value_or(TPictureSize{BandPictureWidth, BandPictureHeight});
+    const TPictureSize size = PictureSize(options, BandPictureWidth, BandPictureHeight);
     const int status = MakePicture<TBandPngEntry>(
         BandPngEntryName, size, *options.BandsPngPath, [&](auto bandPng, auto& png, auto& failure) {
           return bandPng(RunOpenings(options, results), BandTitles(results, FormatSettings), size, FormatSettings, png,

@@ -77,7 +77,7 @@ void MoveDown(TRect& rect, int dy)
 TBandLayout LayOut(TKivCanvas& canvas, int width, int height, const TBandOpenings& openings,
                    const std::vector<std::string>& titles, const TFormatSettings& settings, TDetail detail)
 {
-  const TPictureScale scaled(width, height, BandPictureWidth, BandPictureHeight);
+  const TPictureScale scaled(width, height, BandPictureWidth, BandPictureHeight, canvas.Handle().PixelsPerInch());
   const bool full = detail == TDetail::Full;
   const bool labels = detail <= TDetail::LabelsOnly;
   const int rows = RowCount(openings);
@@ -186,10 +186,9 @@ std::vector<std::string> BandTitles(const TPathResults& path, const TFormatSetti
 {
   const std::string ends = EndName(path.SourceLat, path.SourceLon, settings) + " to " +
                            EndName(path.DestLat, path.DestLon, settings);
-  const std::string flux = ShortNumberText(path.Flux, 2, settings);
-  const std::string when = std::string(", ") + MonthName(path.Month);
-  return {"Band openings, " + ends + when + ", solar flux " + flux, ends + when + ", solar flux " + flux,
-          ends + ", " + MonthAbbreviation(path.Month) + ", flux " + flux, ends};
+  const std::string caption = PathCaption(path, settings);
+  return {"Band openings, " + caption, caption,
+          ends + ", " + MonthAbbreviation(path.Month) + ", flux " + ShortNumberText(path.Flux, 2, settings), ends};
 }
 
 TBandLayout LayOutBandChart(TKivCanvas& canvas, int width, int height, const TBandOpenings& openings,

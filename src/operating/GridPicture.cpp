@@ -9,9 +9,10 @@ constexpr const char* FontName = "Arial";  // the main chart's font
 
 }  // namespace
 
-TPictureScale::TPictureScale(int width, int height, int defaultWidth, int defaultHeight)
-    : FFactor(std::clamp(std::min(width / double(defaultWidth), height / double(defaultHeight)), 0.6, 5.0))
+TPictureScale::TPictureScale(int width, int height, int defaultWidth, int defaultHeight, int pixelsPerInch)
 {
+  const double density = std::clamp(pixelsPerInch, 72, 600) / 96.0;
+  FFactor = density * std::clamp(std::min(width / (defaultWidth * density), height / (defaultHeight * density)), 0.6, 5.0);
 }
 
 int TPictureScale::operator()(double base, int least) const

@@ -22,9 +22,12 @@ struct TPlacedText {
 
 // Sizes given for the picture's default size, grown or shrunk with the picture (0.6 to 5 times,
 // by the side that changed most).
+// At more pixels per inch than 96, the default size is that many more pixels, and all grows to
+// match: a picture twice the default size at 192 looks as the default one does at 96, at twice
+// the pixels.
 class TPictureScale {
 public:
-  TPictureScale(int width, int height, int defaultWidth, int defaultHeight);
+  TPictureScale(int width, int height, int defaultWidth, int defaultHeight, int pixelsPerInch = 96);
   // base pixels at the default size, never fewer than least.
   int operator()(double base, int least) const;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/NumberText.h"
+#include "operating/PathResults.h"
 #include "operating/Maidenhead.h"
 
 std::string ShortNumberText(double value, int decimals, const TFormatSettings& settings)
@@ -52,4 +53,10 @@ const char* MonthName(int month)
   constexpr const char* names[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
   return month >= 1 && month <= 12 ? names[month - 1] : "";
+}
+
+std::string PathCaption(const TPathResults& path, const TFormatSettings& settings)
+{
+  return EndName(path.SourceLat, path.SourceLon, settings) + " to " + EndName(path.DestLat, path.DestLon, settings) +
+         ", " + MonthName(path.Month) + ", solar flux " + ShortNumberText(path.Flux, 2, settings);
 }

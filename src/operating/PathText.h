@@ -5,6 +5,8 @@
 
 #include "base/FormatSettings.h"
 
+struct TPathResults;
+
 // The value to at most decimals places, trailing zeros dropped, grouped and with the settings'
 // separators ("16,300", "12.5"); "." stands in for a decimal separator that is empty.
 std::string ShortNumberText(double value, int decimals, const TFormatSettings& settings);
@@ -21,3 +23,7 @@ std::string EndName(double latitude, double longitudeWest, const TFormatSettings
 
 // "January" to "December" for 1 to 12; empty for any other number.
 const char* MonthName(int month);
+
+// The path in a line for a picture's caption: "IO91wm to PM95vq, June, solar flux 150" (the
+// source first, each end by its locator, or its position beyond a pole).
+std::string PathCaption(const TPathResults& path, const TFormatSettings& settings);

@@ -69,7 +69,7 @@ TYearLayout LayOut(TKivCanvas& canvas, int width, int height, const TMonthHours&
                    const TFormatSettings& settings, TDetail detail)
 {
   // Sizes grow with the picture from those of the default 900 by 420.
-  const TPictureScale scaled(width, height, YearPictureWidth, YearPictureHeight);
+  const TPictureScale scaled(width, height, YearPictureWidth, YearPictureHeight, canvas.Handle().PixelsPerInch());
   const bool titles = detail <= TDetail::NoSubtitle;
   const bool axisCaptions = detail <= TDetail::NoSubtitle;
   const bool labels = detail <= TDetail::LabelsOnly;

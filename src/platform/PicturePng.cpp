@@ -5,11 +5,12 @@
 
 #include "platform/RasterDevice.h"
 
-QImage PaintedImage(int width, int height, const std::function<void(TDrawingDevice&)>& paint)
+QImage PaintedImage(int width, int height, const std::function<void(TDrawingDevice&)>& paint, int pixelsPerInch)
 {
   TRasterDevice device(width, height);
   if (device.Image().isNull())
     return {};
+  device.SetPixelsPerInch(pixelsPerInch);
   paint(device);
   return device.Image();
 }

@@ -9,9 +9,10 @@
 
 class TDrawingDevice;
 
-// What paint draws on a white picture of that size; a null image when there is no memory for
-// it. Text needs a QGuiApplication.
-QImage PaintedImage(int width, int height, const std::function<void(TDrawingDevice&)>& paint);
+// What paint draws on a white picture of that size, its text sized for those pixels per inch; a
+// null image when there is no memory for it. Text needs a QGuiApplication.
+QImage PaintedImage(int width, int height, const std::function<void(TDrawingDevice&)>& paint,
+                    int pixelsPerInch = 96);
 
 // The image as PNG file contents; none when it cannot be encoded (no memory).
 std::optional<std::string> EncodePng(const QImage& image);

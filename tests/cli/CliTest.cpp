@@ -877,3 +877,52 @@ TEST(CliBands, CsvAndJsonCarryTheStatesAndFreqSetsTheList)
     EXPECT_EQ(run.Out, "");
   }
 }
+
+// --title puts a caption above the --png chart; --dpi sizes every picture's text for its pixels
+// per inch.
+TEST(CliPng, TitleAndPixelsPerInch)
+{
+  const std::string path = TempPath("titled.png");
+  const auto picture = [&](std::vector<std::string> arguments) {
+    std::remove(path.c_str());
+    arguments.insert(arguments.end(), {"--source-locator", "IO91wm", "--dest-locator", "PM95vq", "--month", "6"});
+    const TRun run = RunCli(arguments);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "");
+    return ReadFile(path);
+  };
+  const std::string plain = picture({"--png", path});
+  EXPECT_TRUE(picture({"--png", path, "--title", "auto"}) != plain);
+  EXPECT_TRUE(picture({"--png", path, "--title", "IO91wm to PM95vq"}) != plain);
+  EXPECT_TRUE(picture({"--png", path, "--title", ""}) == plain);
+  EXPECT_TRUE(picture({"--png", path, "--dpi", "96"}) == plain);
+
+  const std::string dense = picture({"--png", path, "--dpi", "192", "--size", "1500x500"});
+  EXPECT_EQ(PngSize(dense), std::make_pair(1500L, 500L));
+  EXPECT_TRUE(dense != picture({"--png", path, "--size", "1500x500"}));
+  // The default size grows with the pixels per inch; the grid pictures' text grows with their size.
+  EXPECT_EQ(PngSize(picture({"--png", path, "--dpi", "192"})), std::make_pair(1500L, 500L));
+  EXPECT_TRUE(picture({"--png", path, "--dpi", "192"}) == dense);
+  EXPECT_EQ(PngSize(picture({"--year-png", path, "--dpi", "144"})), std::make_pair(1350L, 630L));
+  EXPECT_EQ(PngSize(picture({"--bands-png", path, "--dpi", "72"})), std::make_pair(675L, 270L));
+  std::remove(path.c_str());
+
+  struct TCase {
+    std::vector<std::string> Arguments;
+    std::string Err;
+  };
+  const TCase mistakes[] = {
+      {{"--title", "x"}, "skyhop-cli: --title goes with --png\n"},
+      {{"--title", "x", "--year-png", path}, "skyhop-cli: --title goes with --png\n"},
+      {{"--dpi", "144"}, "skyhop-cli: --dpi goes with --png, --year-png or --bands-png\n"},
+      {{"--png", path, "--dpi", "71"}, "skyhop-cli: --dpi: '71' is not a number of pixels per inch from 72 to 600\n"},
+      {{"--png", path, "--dpi", "601"}, "skyhop-cli: --dpi: '601' is not a number of pixels per inch"},
+      {{"--png", path, "--dpi", "1.5"}, "skyhop-cli: --dpi: '1.5' is not a number of pixels per inch"},
+      {{"--batch", "-", "--png", path, "--dpi", "144"}, "skyhop-cli: --png does not go with --batch\n"},
+  };
+  for (const TCase& c : mistakes) {
+    const TRun run = RunCli(c.Arguments);
+    EXPECT_EQ(run.Status, 2) << testing::PrintToString(c.Arguments);
+    EXPECT_EQ(run.Err.rfind(c.Err, 0), 0u) << run.Err;
+  }
+}
