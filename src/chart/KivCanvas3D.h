@@ -22,7 +22,8 @@ public:
   // answers the rectangle to draw in: the bounds, or (0, 0, width, height) in the bitmap.
   TRect BeginFrame(TDrawingDevice& destination, const TRect& bounds);
   void EndFrame();
-  // Copies the kept picture when it still shows the chart; false when the chart must be drawn.
+  // Copies the kept picture to (0, 0) when it still shows the chart; false when the chart must
+  // be drawn.
   bool ShowCached(TDrawingDevice& destination);
 
   bool Dirty() const { return FDirty; }
