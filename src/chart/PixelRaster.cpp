@@ -103,15 +103,66 @@ void TPixelRaster::SetClipRect(const TRect& rect) {
 
 void TPixelRaster::ClearClip() { FClip = TRect{0, 0, FWidth, FHeight}; }
 
+template <class TDraw>
+void TPixelRaster::Stroke(const TDevicePen& pen, TDraw draw) {
+  if (pen.Mode == TPenMode::Copy || pen.Style == TPenStyle::Clear) {
+    draw();
+    return;
+  }
+  std::vector<TRun> runs;
+  {
+    // Painting goes back to the pixels even when draw throws.
+    struct TGathering {
+      std::vector<TRun>*& Slot;
+      ~TGathering() { Slot = nullptr; }
+    } gathering{FRuns};
+    FRuns = &runs;
+    draw();
+  }
+  MixRuns(runs, pen);
+}
+
+void TPixelRaster::MixRuns(std::vector<TRun>& runs, const TDevicePen& pen) {
+  std::sort(runs.begin(), runs.end(),
+            [](const TRun& a, const TRun& b) { return a.Y != b.Y ? a.Y < b.Y : a.Left < b.Left; });
+  const std::uint32_t ink = ToPixel(pen.Color);
+  int row = 0;
+  int mixed = 0;  // pixels of the row left of this are done
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    const TRun& run = runs[k];
+    if (k == 0 || run.Y != row) {
+      row = run.Y;
+      mixed = run.Left;
+    }
+    std::uint32_t* line = FPixels + std::size_t(row) * FStride;
+    for (int x = std::max(run.Left, mixed); x < run.Right; ++x) {
+      std::uint32_t& pixel = line[x];
+      switch (pen.Mode) {
+        case TPenMode::Copy: pixel = ink; break;
+        case TPenMode::Not: pixel = ~pixel; break;
+        case TPenMode::Xor: pixel ^= ink; break;
+        case TPenMode::NotXor: pixel = ~(pixel ^ ink); break;
+      }
+      pixel |= 0xFF000000u;
+      ++FPixelsVisited;
+    }
+    mixed = std::max(mixed, run.Right);
+  }
+}
+
 void TPixelRaster::Line(TPoint from, TPoint to, const TDevicePen& pen) {
-  long long phase = 0;
-  Segment(from, to, pen, phase);
+  Stroke(pen, [&] {
+    long long phase = 0;
+    Segment(from, to, pen, phase);
+  });
 }
 
 void TPixelRaster::Polyline(const std::vector<TPoint>& points, const TDevicePen& pen) {
-  long long phase = 0;
-  for (std::size_t k = 1; k < points.size(); ++k)
-    Segment(points[k - 1], points[k], pen, phase);
+  Stroke(pen, [&] {
+    long long phase = 0;
+    for (std::size_t k = 1; k < points.size(); ++k)
+      Segment(points[k - 1], points[k], pen, phase);
+  });
 }
 
 void TPixelRaster::Polygon(const std::vector<TPoint>& points, const TDevicePen& pen,
@@ -314,7 +365,9 @@ void TPixelRaster::Segment(TPoint from, TPoint to, const TDevicePen& pen, long l
       const long long n = minorStart + minorStep * offset;
       const long long x = xMajor ? m : n;
       const long long y = xMajor ? n : m;
-      if (width == 1)
+      if (width == 1 && FRuns)
+        FRuns->push_back({int(y), int(x), int(x) + 1});
+      else if (width == 1)
         FPixels[std::size_t(y) * FStride + std::size_t(x)] = pixel;
       else
         Square(x, y, width, pixel);
@@ -335,7 +388,10 @@ void TPixelRaster::Square(long long x, long long y, int width, std::uint32_t pix
   if (left >= right)
     return;
   for (long long row = top; row < bottom; ++row)
-    Span(int(row), int(left), int(right), pixel);
+    if (FRuns)
+      FRuns->push_back({int(row), int(left), int(right)});
+    else
+      Span(int(row), int(left), int(right), pixel);
 }
 
 void TPixelRaster::Span(int y, int left, int right, std::uint32_t pixel) {

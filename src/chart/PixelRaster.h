@@ -57,6 +57,14 @@ public:
   }
 
 private:
+  struct TRun {
+    int Y, Left, Right;  // right excluded, already clipped
+  };
+  // Runs draw, the pen's painting of one call; in a mode other than copy, what it paints is
+  // gathered first and then mixed in, each pixel once.
+  template <class TDraw>
+  void Stroke(const TDevicePen& pen, TDraw draw);
+  void MixRuns(std::vector<TRun>& runs, const TDevicePen& pen);
   // Draws one segment; Phase counts the pattern positions used so far and is advanced.
   void Segment(TPoint from, TPoint to, const TDevicePen& pen, long long& phase);
   void Square(long long x, long long y, int width, std::uint32_t pixel);
@@ -68,5 +76,6 @@ private:
   int FHeight = 0;
   int FStride = 0;
   TRect FClip;
+  std::vector<TRun>* FRuns = nullptr;  // where the pen's pixels go while a Stroke gathers them
   long long FPixelsVisited = 0;
 };

@@ -2,6 +2,7 @@
 // the series list and the clicked part. Drawn on the fixed-metrics fake ("W" is 6 x 13).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -377,9 +378,14 @@ TEST(Chart, WallBrushBitmapFillsThePlotAreaAndTheZoomRectangleIsDrawnLast)
   EXPECT_EQ(device.Pixel(10, 20), clRed);
   EXPECT_EQ(device.Pixel(11, 20), clLime);
   EXPECT_EQ(device.Pixel(plot.Left, 20), clBlack);  // the frame stays on top
-  // Drawn in black on a white panel, after everything else.
+  // Drawn after everything else, with an inverting pen: the frame under its left edge turns
+  // white, the pattern's green under its right edge magenta.
   EXPECT_EQ(device.Calls("Rectangle").back(), "Rectangle(2,2,10,10)");
-  EXPECT_EQ(device.Pixel(2, 5), clBlack);
+  const std::vector<std::string> pens = device.Calls("SetPen");
+  EXPECT_NE(std::find(pens.begin(), pens.end(), "SetPen(clBlack,1,Solid,Not)"), pens.end());
+  ASSERT_EQ(plot.Left, 2);
+  EXPECT_EQ(device.Pixel(2, 5), clWhite);
+  EXPECT_EQ(device.Pixel(9, 5), clFuchsia);
 }
 
 TEST(Chart, LegendNeedsAnActiveSeries)

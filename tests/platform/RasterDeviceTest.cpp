@@ -201,6 +201,17 @@ TEST(RasterDevice, BitmapCopyLandsAtTheOffset) {
   EXPECT_EQ(BoxOf(device, NotWhite), (TRect{9, 5, 12, 7}));
 }
 
+TEST(RasterDevice, XorLinesInvert) {
+  TRasterDevice device(6, 1);
+  device.SetPixel(2, 0, clRed);
+  device.SetPen({clWhite, 1, TPenStyle::Solid, false, TPenMode::Xor});
+  device.MoveTo(0, 0);
+  device.LineTo(4, 0);
+  const std::vector<QRgb> inverted = {0xFF000000u, 0xFF000000u, 0xFF00FFFFu, 0xFF000000u, 0xFFFFFFFFu, 0xFFFFFFFFu};
+  for (int x = 0; x < 6; ++x)
+    EXPECT_EQ(device.Image().pixel(x, 0), inverted[x]) << x;
+}
+
 // Pictures go through the shared rasteriser: check that they land on the image's own rows.
 TEST(RasterDevice, DrawsPicturesAndPatternBrushes) {
   const auto picture = std::make_shared<const TPicture>(2, 1, std::vector<std::uint32_t>{0xFFFF0000u, 0xFF0000FFu});

@@ -5,7 +5,8 @@
 // Lines, shapes, fills and pixels are painted into a white pixel buffer by the same rasteriser as
 // the real device, so pixel checks hold for both. Text is not painted: each TextOut is recorded
 // with the state it was drawn in. Every call is also written to a log of short lines:
-//   SetPen(clRed,1,Solid)  SetPen(clGray,1,AlternateDots)  SetBrush(clWhite,Solid)
+//   SetPen(clRed,1,Solid)  SetPen(clGray,1,AlternateDots)  SetPen(clBlack,1,Solid,Xor)
+//   SetBrush(clWhite,Solid)
 //   SetBrush(clWhite,Solid,bitmap=8x8)
 //   SetFont(Arial,11,bold,esc=900)  SetTextColor(clBlack)  SetBackColor(0x123456)
 //   SetBackMode(Transparent)  SetTextAlign(Center|Bottom)
