@@ -19,6 +19,8 @@
 // - The pen's mode mixes what the pen paints (lines, outlines) with the pixels there, each pixel
 //   once per call even where a wide pen's squares overlap; fills, pixels, pictures and text are
 //   copied whatever the mode.
+// - A monochrome bitmap holds black and white only: every colour that reaches it becomes the
+//   nearer of the two (see MonochromeOf).
 
 #include <memory>
 #include <string>

@@ -103,6 +103,12 @@ void TPixelRaster::SetClipRect(const TRect& rect) {
 
 void TPixelRaster::ClearClip() { FClip = TRect{0, 0, FWidth, FHeight}; }
 
+std::uint32_t TPixelRaster::Ink(TColor color) const { return ToPixel(FMonochrome ? MonochromeOf(color) : color); }
+
+std::uint32_t TPixelRaster::InkPixel(std::uint32_t pixel) const {
+  return FMonochrome ? ToPixel(MonochromeOf(FromPixel(pixel))) : pixel;
+}
+
 template <class TDraw>
 void TPixelRaster::Stroke(const TDevicePen& pen, TDraw draw) {
   if (pen.Mode == TPenMode::Copy || pen.Style == TPenStyle::Clear) {
@@ -125,7 +131,7 @@ void TPixelRaster::Stroke(const TDevicePen& pen, TDraw draw) {
 void TPixelRaster::MixRuns(std::vector<TRun>& runs, const TDevicePen& pen) {
   std::sort(runs.begin(), runs.end(),
             [](const TRun& a, const TRun& b) { return a.Y != b.Y ? a.Y < b.Y : a.Left < b.Left; });
-  const std::uint32_t ink = ToPixel(pen.Color);
+  const std::uint32_t ink = Ink(pen.Color);
   int row = 0;
   int mixed = 0;  // pixels of the row left of this are done
   for (std::size_t k = 0; k < runs.size(); ++k) {
@@ -234,7 +240,7 @@ void TPixelRaster::FillRect(const TRect& rect, TColor color) {
 
 void TPixelRaster::SetPixel(int x, int y, TColor color) {
   if (x >= FClip.Left && x < FClip.Right && y >= FClip.Top && y < FClip.Bottom) {
-    FPixels[std::size_t(y) * FStride + x] = ToPixel(color);
+    FPixels[std::size_t(y) * FStride + x] = Ink(color);
     ++FPixelsVisited;
   }
 }
@@ -269,7 +275,7 @@ void TPixelRaster::StretchDraw(const TRect& rect, const TPicture& picture) {
     const std::uint32_t* from = pixels + source((long long)y - rect.Top, height, picture.Height()) * picture.Width();
     std::uint32_t* row = FPixels + std::size_t(y) * FStride;
     for (int x = left; x < right; ++x)
-      row[x] = from[columns[std::size_t(x - left)]];
+      row[x] = InkPixel(from[columns[std::size_t(x - left)]]);
   }
 }
 
@@ -282,8 +288,14 @@ void TPixelRaster::CopyFrom(const TPixelRaster& source, int x, int y) {
     return;
   const std::size_t bytes = std::size_t(right - left) * sizeof(std::uint32_t);
   auto copyRow = [&](long long row) {
-    std::memmove(FPixels + std::size_t(row) * FStride + left,
-                 source.FPixels + std::size_t(row - y) * source.FStride + (left - x), bytes);
+    std::uint32_t* to = FPixels + std::size_t(row) * FStride + left;
+    const std::uint32_t* from = source.FPixels + std::size_t(row - y) * source.FStride + (left - x);
+    if (!FMonochrome) {
+      std::memmove(to, from, bytes);
+      return;
+    }
+    for (long long k = 0; k < right - left; ++k)
+      to[k] = InkPixel(from[k]);
   };
   // Bottom-up when a buffer is copied down onto itself.
   if (source.FPixels == FPixels && y > 0)
@@ -354,7 +366,7 @@ void TPixelRaster::Segment(TPoint from, TPoint to, const TDevicePen& pen, long l
     last = lo - 1;
   }
 
-  const std::uint32_t pixel = ToPixel(pen.Color);
+  const std::uint32_t pixel = Ink(pen.Color);
   long long offset = MinorOffset(first, major, minor);
   // Bresenham error term, kept exact so that stepping matches MinorOffset.
   long long error = static_cast<long long>(__int128(2) * first * minor + major - 1 - __int128(2) * major * offset);
@@ -402,7 +414,7 @@ void TPixelRaster::Span(int y, int left, int right, std::uint32_t pixel) {
 void TPixelRaster::BrushSpan(int y, int left, int right, const TDeviceBrush& brush) {
   const TPicture* pattern = brush.Bitmap.get();
   if (!pattern || pattern->Empty()) {
-    Span(y, left, right, ToPixel(brush.Color));
+    Span(y, left, right, Ink(brush.Color));
     return;
   }
   // Buffer coordinates are never negative, so plain remainders tile from the origin.
@@ -412,7 +424,7 @@ void TPixelRaster::BrushSpan(int y, int left, int right, const TDeviceBrush& bru
   int column = left % width;
   FPixelsVisited += right - left;
   for (int x = left; x < right; ++x) {
-    row[x] = from[column];
+    row[x] = InkPixel(from[column]);
     if (++column == width)
       column = 0;
   }

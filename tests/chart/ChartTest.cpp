@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -407,4 +408,29 @@ TEST(Chart, LegendNeedsAnActiveSeries)
   TFakeDevice shown(400, 250);
   DrawUnbuffered(chart, shown);
   EXPECT_LT(chart.ChartRect().Right, 388);
+}
+
+TEST(Chart, MonochromeFramesHaveTwoColours)
+{
+  TChart chart;
+  chart.SetColor(clScrollBar);
+  TLineSeries luf, muf;
+  luf.SetParentChart(&chart);  // red
+  muf.SetParentChart(&chart);  // green
+  for (int x = 0; x <= 24; ++x) {
+    luf.AddPoint(x, 5 + x % 3);
+    muf.AddPoint(x, 20 - x % 4);
+  }
+  auto colours = [&] {
+    TFakeDevice window(400, 250);
+    chart.Paint(window);
+    std::set<TColor> found;
+    for (int y = 0; y < window.Height(); ++y)
+      for (int x = 0; x < window.Width(); ++x)
+        found.insert(window.Pixel(x, y));
+    return found;
+  };
+  EXPECT_GT(colours().size(), 4u);
+  chart.SetMonochrome(true);
+  EXPECT_EQ(colours(), (std::set<TColor>{clBlack, clWhite}));
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/Picture.h"
 #include "support/FakeDevice.h"
 
 namespace {
@@ -226,6 +227,32 @@ TEST(PixelRaster, MixingPensMixEachPixelOncePerCall) {
     c.Draw(device);
     EXPECT_EQ(device.Rows(), c.Expected);
   }
+}
+
+TEST(PixelRaster, MonochromeBitmapsKeepBlackAndWhite) {
+  TFakeDevice window(8, 1);
+  auto made = window.CreateBitmap(8, 1, true);
+  auto& bitmap = static_cast<TFakeDevice&>(*made);
+  // Above mid grey is white; mid grey itself stays visible as black.
+  bitmap.SetBrush({0x80FFFF, TBrushStyle::Solid});
+  bitmap.FillRect({0, 0, 8, 1});
+  bitmap.SetPixel(0, 0, clGray);
+  bitmap.SetPixel(1, 0, RGBColor(129, 129, 129));
+  bitmap.SetPen({clRed, 1, TPenStyle::Solid, false});
+  bitmap.MoveTo(2, 0);
+  bitmap.LineTo(4, 0);
+  bitmap.StretchDraw({4, 0, 6, 1}, TPicture(2, 1, {0xFF0000FFu, 0xFFFFFF00u}));  // blue, yellow
+  EXPECT_EQ(bitmap.Row(0, 0, 8), "#.###...");
+  EXPECT_EQ(bitmap.Pixel(0, 0), clBlack);
+  EXPECT_EQ(bitmap.Pixel(7, 0), clWhite);
+
+  // Copied in from a coloured device, the picture is two-coloured too.
+  TFakeDevice coloured(8, 1);
+  coloured.SetPixel(3, 0, clYellow);
+  coloured.SetPixel(4, 0, clNavy);
+  bitmap.CopyBitmap(coloured, 0, 0);
+  EXPECT_EQ(bitmap.Row(0, 0, 8), "....#...");
+  EXPECT_EQ(bitmap.Pixel(3, 0), clWhite);
 }
 
 TEST(PixelRaster, FillRectCoversItsRectangleOnly) {

@@ -203,7 +203,7 @@ void TFakeDevice::ClearClip() {
 
 std::unique_ptr<TOffscreenBitmap> TFakeDevice::CreateBitmap(int width, int height, bool monochrome) {
   auto bitmap = std::make_unique<TFakeDevice>(width, height);
-  bitmap->FMonochrome = monochrome;
+  bitmap->SetMonochrome(monochrome);
   bitmap->SetPixelsPerInch(PixelsPerInch());
   ++FBitmapsCreated;
   Record("CreateBitmap(" + Number(width) + "," + Number(height) + (monochrome ? ",monochrome" : "") + ")");

@@ -78,7 +78,6 @@ public:
   const std::vector<TFakeText>& Texts() const { return FTexts; }
   const std::vector<TFakeCopy>& Copies() const { return FCopies; }
   int BitmapsCreated() const { return FBitmapsCreated; }
-  bool Monochrome() const { return FMonochrome; }
 
   // The pixels as text, one string a row: '.' for white, '#' for any other colour.
   std::vector<std::string> Rows() const;
@@ -99,7 +98,6 @@ private:
   int FWidth;
   int FHeight;
   std::vector<std::uint32_t> FPixels;
-  bool FMonochrome = false;
   int FBitmapsCreated = 0;
   std::vector<std::string> FLog;
   std::vector<TFakeText> FTexts;
