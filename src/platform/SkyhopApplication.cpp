@@ -6,6 +6,7 @@
 #include "base/Exceptions.h"
 #include "base/FormatSettings.h"
 #include "platform/ApplicationTitle.h"
+#include "platform/ChartFontLocale.h"
 #include "platform/FailureDisplay.h"
 #include "platform/LocaleSettings.h"
 
@@ -16,6 +17,7 @@ TSkyhopApplication::TSkyhopApplication(int& argc, char** argv) : QApplication(ar
   // it to every window caption.
   setApplicationName(QString::fromStdString(title));
   ReadLocaleSeparators(FormatSettings);
+  ReadChartFontLocale(ChartFontLocale);
 }
 
 bool TSkyhopApplication::notify(QObject* receiver, QEvent* event) {

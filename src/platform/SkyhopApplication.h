@@ -9,7 +9,8 @@
 
 class TSkyhopApplication : public QApplication {
 public:
-  // Takes the application title from argv[0] and reads the locale's number separators.
+  // Takes the application title from argv[0] and reads the locale's number separators and its
+  // part in the default chart font.
   TSkyhopApplication(int& argc, char** argv);
 
   // Delivers the event; a failure (ESkyhopError, or any std::exception) thrown while handling it

@@ -434,3 +434,40 @@ TEST(Chart, MonochromeFramesHaveTwoColours)
   chart.SetMonochrome(true);
   EXPECT_EQ(colours(), (std::set<TColor>{clBlack, clWhite}));
 }
+
+TEST(Chart, DefaultFontFollowsTheUsersLanguage)
+{
+  struct Case {
+    const char* Name;
+    TChartFontLocale Locale;
+    std::string FontName;
+    int Size;
+  };
+  const Case cases[] = {
+      {"not Japanese: Arial 8 whatever the framework's font", {false, "Noto Sans CJK JP", -16, 96}, "Arial", 8},
+      {"Japanese: the framework's font at its size", {true, "Noto Sans CJK JP", -12, 96}, "Noto Sans CJK JP", 9},
+      {"its height in points at the screen's resolution", {true, "IPAGothic", -16, 120}, "IPAGothic", 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFont font;
+    font.SetColor(clRed);
+    font.SetStyle(FontStyle::Bold);
+    SetDefaultChartFont(font, c.Locale);
+    EXPECT_EQ(font.Name(), c.FontName);
+    EXPECT_EQ(font.Size(), c.Size);
+    EXPECT_EQ(font.Color(), clBlack);
+    EXPECT_EQ(font.Style(), 0);
+  }
+
+  // Every font of a new chart starts so.
+  const TChartFontLocale saved = ChartFontLocale;
+  ChartFontLocale = cases[2].Locale;
+  TChart chart;
+  ChartFontLocale = saved;
+  for (const TFont* font : {&chart.Title().Font(), &chart.Foot().Font(), &chart.Legend().Font(),
+                            &chart.LeftAxis()->Title().Font(), &chart.BottomAxis()->LabelsFont()}) {
+    EXPECT_EQ(font->Name(), "IPAGothic");
+    EXPECT_EQ(font->Size(), 10);
+  }
+}
