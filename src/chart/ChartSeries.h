@@ -154,6 +154,7 @@ public:
   // DrawPoint for FirstVisible .. LastVisible.
   virtual void DrawAllValues();
   virtual void DrawPoint(int /*index*/) {}
+  // Marks have no drawing rule of their own: visible marks draw nothing.
   virtual void DrawMarks() {}
   // The pixel of a point on the series' axes.
   int PointScreenX(int index) const { return FActiveHorizAxis->ValueToPixel(PointX(index)); }
