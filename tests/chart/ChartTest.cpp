@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <set>
 #include <string>
 #include <vector>
@@ -493,6 +494,7 @@ TEST(Chart, MouseUpRaisesTheNotificationOfThePartUnderIt)
   series.SetParentChart(&chart);
   for (int x = 0; x <= 10; ++x)
     series.AddPoint(x, x % 2 ? 8 : 2);
+  series.Pointer().SetVisible(true);
   TFakeDevice device(400, 250);
   chart.Paint(device);
 
@@ -556,6 +558,11 @@ TEST(Chart, MouseUpRaisesTheNotificationOfThePartUnderIt)
       {"title: no notification of its own", true, titled, TMouseButton::mbLeft, 0,
        {"OnClickBackground left" + at(titled)}},
       {"nothing there", true, {1, 1}, TMouseButton::mbLeft, 0, {"OnClickBackground left at 1,1"}},
+      // Hit tests measure distances to the axis line and the markers without overflowing.
+      {"far left, level with the axis", true, {INT_MIN, axis.Y}, TMouseButton::mbLeft, 0,
+       {"OnClickBackground left at -2147483648," + std::to_string(axis.Y)}},
+      {"far below a point", true, {point.X, INT_MAX}, TMouseButton::mbLeft, 0,
+       {"OnClickBackground left at " + std::to_string(point.X) + ",2147483647"}},
       {"series untaken", false, point, TMouseButton::mbLeft, 0, {"OnClickBackground left" + at(point)}},
       {"axis untaken", false, axis, TMouseButton::mbLeft, 0, {"OnClickBackground left" + at(axis)}},
       {"legend untaken", false, legend, TMouseButton::mbLeft, 0, {"OnClickBackground left" + at(legend)}},
