@@ -424,8 +424,8 @@ TEST(Chart, MonochromeFramesHaveTwoColours)
     luf.AddPoint(x, 5 + x % 3);
     muf.AddPoint(x, 20 - x % 4);
   }
+  TFakeDevice window(400, 250);
   auto colours = [&] {
-    TFakeDevice window(400, 250);
     chart.Paint(window);
     std::set<TColor> found;
     for (int y = 0; y < window.Height(); ++y)
