@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(text_to_real text_to_int32 number_to_text format_float run_calculation)
+[ ${#targets[@]} -gt 0 ] || targets=(text_to_real text_to_int32 number_to_text format_float run_calculation chart_frame)
 out=${SKYHOP_FUZZ_OUT:-/tmp/skyhop-fuzz}
 build=build-fuzz
 
@@ -30,9 +30,10 @@ for t in "${targets[@]}"; do
   fi
 done
 
-# Not part of the normal build: clang and its sanitizer runtimes come in only when fuzzing.
+# Not part of the normal build: clang and its sanitizer runtimes come in only when fuzzing; the
+# chart target draws through Qt, as the normal build does.
 missing=()
-for p in clang libclang-rt-14-dev; do
+for p in clang libclang-rt-14-dev qt6-base-dev; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then

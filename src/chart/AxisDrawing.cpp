@@ -85,7 +85,9 @@ bool TCustomChartAxis::Clicked(int x, int y) const
     return false;
   const int along = FHorizontal ? x : y;
   const int across = FHorizontal ? y : x;
-  return along >= FPixelStart && along <= FPixelEnd && std::abs(across - FAxisLinePos) <= ClickTolerance;
+  // Wide, since a click may come from anywhere.
+  return along >= FPixelStart && along <= FPixelEnd &&
+         std::llabs((long long)across - FAxisLinePos) <= ClickTolerance;
 }
 
 // --- Room ---

@@ -120,3 +120,35 @@ TChartClickedPart TChart::CalcClickedPart(int x, int y)
   }
   return part;
 }
+
+void TChart::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+  const TChartClickedPart part = CalcClickedPart(x, y);
+  bool taken = false;
+  switch (part.Part) {
+  case TChartClickedPartStyle::cpSeries:
+    taken = part.ASeries->ClickPoint(part.PointIndex, button, shift, x, y);
+    if (OnClickSeries) {
+      OnClickSeries(*part.ASeries, part.PointIndex, button, shift, x, y);
+      taken = true;
+    }
+    break;
+  case TChartClickedPartStyle::cpAxis:
+    if (OnClickAxis) {
+      OnClickAxis(*part.AAxis, button, shift, x, y);
+      taken = true;
+    }
+    break;
+  case TChartClickedPartStyle::cpLegend:
+    // The position, not the row: the row is only how the legend was found.
+    if (OnClickLegend) {
+      OnClickLegend(button, shift, x, y);
+      taken = true;
+    }
+    break;
+  default:
+    break;  // the title, the foot and the plot area have no notification of their own
+  }
+  if (!taken && OnClickBackground)
+    OnClickBackground(button, shift, x, y);
+}

@@ -1,9 +1,19 @@
 #include "chart/ChartFontObject.h"
 
-void SetDefaultChartFont(TFont& font)
+TChartFontLocale ChartFontLocale;
+
+void SetDefaultChartFont(TFont& font, const TChartFontLocale& locale)
 {
-  font.SetName("Arial");
-  font.SetSize(8);
+  if (locale.Japanese) {
+    TFont framework;
+    framework.SetPixelsPerInch(locale.ScreenPixelsPerInch);
+    framework.SetHeight(locale.FrameworkFontHeight);
+    font.SetName(locale.FrameworkFontName);
+    font.SetSize(framework.Size());
+  } else {
+    font.SetName("Arial");
+    font.SetSize(8);
+  }
   font.SetColor(clBlack);
   font.SetStyle(0);
 }

@@ -502,3 +502,12 @@ void TChartSeries::DrawLegendShape(int /*valueIndex*/, const TRect& rect)
     canvas.Pen().SetColor(clBlack);
   }
 }
+
+bool TChartSeries::ClickPoint(int valueIndex, TMouseButton button, TShiftState shift, int x, int y)
+{
+  const TSeriesClick& handler = (shift & ssDouble) ? OnDblClick : OnClick;
+  if (!handler)
+    return false;
+  handler(*this, valueIndex, button, shift, x, y);
+  return true;
+}

@@ -10,6 +10,7 @@
 #include "chart/ChartValueList.h"
 #include "chart/Colors.h"
 #include "chart/DrawingDevice.h"
+#include "chart/MouseInput.h"
 #include "chart/SeriesOwner.h"
 
 enum class THorizAxis { aTopAxis, aBottomAxis, aBothHorizAxis, aCustomHorizAxis };
@@ -153,6 +154,7 @@ public:
   // DrawPoint for FirstVisible .. LastVisible.
   virtual void DrawAllValues();
   virtual void DrawPoint(int /*index*/) {}
+  // Marks have no drawing rule of their own: visible marks draw nothing.
   virtual void DrawMarks() {}
   // The pixel of a point on the series' axes.
   int PointScreenX(int index) const { return FActiveHorizAxis->ValueToPixel(PointX(index)); }
@@ -161,6 +163,9 @@ public:
   virtual void DrawLegend(int valueIndex, const TRect& rect);
   // The point under (x, y), or -1.
   virtual int Clicked(int /*x*/, int /*y*/) const { return -1; }
+  // The series' own click handling for point valueIndex: OnDblClick with ssDouble, else OnClick.
+  // False when that handler is not assigned.
+  bool ClickPoint(int valueIndex, TMouseButton button, TShiftState shift, int x, int y);
 
   // --- Linked series ---
   TChartSeries* DataSource() const { return FDataSource; }
@@ -183,6 +188,10 @@ public:
   std::function<void(TChartSeries&)> OnClearValues;
   std::function<void(TChartSeries&)> BeforeDrawValues;
   std::function<void(TChartSeries&)> AfterDrawValues;
+  using TSeriesClick =
+      std::function<void(TChartSeries& series, int valueIndex, TMouseButton button, TShiftState shift, int x, int y)>;
+  TSeriesClick OnClick;
+  TSeriesClick OnDblClick;
 
 protected:
   // Legend symbol steps: the pen, the brush style and back colour, then the shape in rect.

@@ -48,3 +48,10 @@ TColor ColorToRGB(TColor color)
   }
   return color & 0xFFFFFF;
 }
+
+TColor MonochromeOf(TColor color)
+{
+  // Luminance weights of the television standard, in thousandths; mid grey 128 weighs 128000.
+  const int luminance = 299 * RedOf(color) + 587 * GreenOf(color) + 114 * BlueOf(color);
+  return luminance > 128000 ? clWhite : clBlack;
+}

@@ -63,6 +63,10 @@ constexpr bool IsSystemColor(TColor color) { return (std::uint32_t(color) & 0xFF
 // the program uses everywhere. clDefault and clNone have no value and resolve to black.
 TColor ColorToRGB(TColor color);
 
+// Black or white, whichever a plain colour looks nearer to: white only above mid grey, so that
+// grey grid lines and ticks stay visible (in black).
+TColor MonochromeOf(TColor color);
+
 constexpr int RedOf(TColor c) { return c & 0xFF; }
 constexpr int GreenOf(TColor c) { return (c >> 8) & 0xFF; }
 constexpr int BlueOf(TColor c) { return (c >> 16) & 0xFF; }

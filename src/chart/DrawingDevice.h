@@ -16,6 +16,11 @@
 // - A dotted pen of width 1 paints 3 pixels, leaves 3, starting afresh with each line; wider
 //   than 1 it draws solid. The alternate-dot pen paints every second pixel, starting with the first.
 // - Drawing outside the clip rectangle or the device leaves those pixels alone.
+// - The pen's mode mixes what the pen paints (lines, outlines) with the pixels there, each pixel
+//   once per call even where a wide pen's squares overlap; fills, pixels, pictures and text are
+//   copied whatever the mode.
+// - A monochrome bitmap holds black and white only: every colour that reaches it becomes the
+//   nearer of the two (see MonochromeOf).
 
 #include <memory>
 #include <string>
@@ -27,11 +32,16 @@
 
 enum class TPenStyle { Solid, Dash, Dot, DashDot, DashDotDot, Clear, InsideFrame };
 
+// How the pen's colour P meets a pixel D already there: Copy P, Not ~D (P unused), Xor P ^ D,
+// NotXor ~(P ^ D), on the red, green and blue bits.
+enum class TPenMode { Copy, Not, Xor, NotXor };
+
 struct TDevicePen {
   TColor Color = clBlack;
   int Width = 1;
   TPenStyle Style = TPenStyle::Solid;
   bool AlternateDots = false;  // cosmetic one-pixel pen: every second pixel, Style and Width ignored
+  TPenMode Mode = TPenMode::Copy;
   friend bool operator==(const TDevicePen&, const TDevicePen&) = default;
 };
 

@@ -27,9 +27,6 @@ protected:
   }
 };
 
-// The devices only paint in copy mode; the other modes are kept for whoever asks.
-enum class TPenMode { Copy, Not, Xor, NotXor };
-
 class TPen : public TGraphicObject {
 public:
   TColor Color() const { return FColor; }

@@ -28,7 +28,8 @@ void TKivCanvas::UsePixelsPerInch(int pixelsPerInch)
 TDevicePen TKivCanvas::DevicePen() const
 {
   // Width 0 is the thinnest pen the device has.
-  return TDevicePen{ColorToRGB(FPen.Color()), std::max(FPen.Width(), 1), FPen.Style(), FPen.AlternateDots()};
+  return TDevicePen{ColorToRGB(FPen.Color()), std::max(FPen.Width(), 1), FPen.Style(), FPen.AlternateDots(),
+                    FPen.Mode()};
 }
 
 TDeviceBrush TKivCanvas::DeviceBrush() const

@@ -49,8 +49,8 @@ bool TKivCanvas3D::ShowCached(TDrawingDevice& destination)
 {
   if (FDirty || !FBitmap || destination.PixelsPerInch() != FFramePixelsPerInch)
     return false;
-  // Where EndFrame put it, so that a chart not at the destination's corner stays in place.
-  destination.CopyBitmap(*FBitmap, FBounds.Left, FBounds.Top);
+  // A window paint shows the whole control, so the picture goes to its corner.
+  destination.CopyBitmap(*FBitmap, 0, 0);
   return true;
 }
 

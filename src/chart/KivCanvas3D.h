@@ -22,8 +22,8 @@ public:
   // answers the rectangle to draw in: the bounds, or (0, 0, width, height) in the bitmap.
   TRect BeginFrame(TDrawingDevice& destination, const TRect& bounds);
   void EndFrame();
-  // Copies the kept picture when it still shows the chart; false when the chart must be drawn,
-  // also when the destination's pixels per inch are not those the picture was drawn for.
+  // Copies the kept picture to (0, 0) when it still shows the chart; false when the chart must
+  // be drawn, also when the destination's pixels per inch are not those it was drawn for.
   bool ShowCached(TDrawingDevice& destination);
 
   bool Dirty() const { return FDirty; }

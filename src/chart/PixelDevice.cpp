@@ -3,6 +3,7 @@
 TPixelRaster& TPixelDevice::Raster() {
   const TPixelBuffer buffer = PixelsForWriting();
   FRaster = TPixelRaster(buffer.Pixels, buffer.Width, buffer.Height, buffer.Stride);
+  FRaster.SetMonochrome(FMonochrome);
   if (FClip)
     FRaster.SetClipRect(*FClip);
   return FRaster;

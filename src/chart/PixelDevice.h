@@ -50,6 +50,9 @@ public:
   // Copies from another pixel device; any other bitmap is ignored.
   void CopyBitmap(const TOffscreenBitmap& bitmap, int x, int y) override;
 
+  // A monochrome device keeps black and white only (see DrawingDevice.h).
+  bool Monochrome() const { return FMonochrome; }
+
   int Width() const override { return ReadView().Width(); }
   int Height() const override { return ReadView().Height(); }
   // The colour at (x, y); clNone outside the device.
@@ -71,6 +74,10 @@ protected:
 
   // The rasteriser over the pixels as they are now, with the clip applied.
   TPixelRaster& Raster();
+  // For the bitmaps CreateBitmap makes.
+  void SetMonochrome(bool value) { FMonochrome = value; }
+  // A colour as the device paints it: black or white when monochrome.
+  TColor Ink(TColor color) const { return FMonochrome ? MonochromeOf(color) : color; }
 
 private:
   TPixelRaster ReadView() const;
@@ -86,4 +93,5 @@ private:
   unsigned FAlign = TextAlign::Left | TextAlign::Top;
   TPoint FPosition;
   int FPixelsPerInch = 96;
+  bool FMonochrome = false;
 };

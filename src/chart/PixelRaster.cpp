@@ -103,15 +103,72 @@ void TPixelRaster::SetClipRect(const TRect& rect) {
 
 void TPixelRaster::ClearClip() { FClip = TRect{0, 0, FWidth, FHeight}; }
 
+std::uint32_t TPixelRaster::Ink(TColor color) const { return ToPixel(FMonochrome ? MonochromeOf(color) : color); }
+
+std::uint32_t TPixelRaster::InkPixel(std::uint32_t pixel) const {
+  return FMonochrome ? ToPixel(MonochromeOf(FromPixel(pixel))) : pixel;
+}
+
+template <class TDraw>
+void TPixelRaster::Stroke(const TDevicePen& pen, TDraw draw) {
+  if (pen.Mode == TPenMode::Copy || pen.Style == TPenStyle::Clear) {
+    draw();
+    return;
+  }
+  std::vector<TRun> runs;
+  {
+    // Painting goes back to the pixels even when draw throws.
+    struct TGathering {
+      std::vector<TRun>*& Slot;
+      ~TGathering() { Slot = nullptr; }
+    } gathering{FRuns};
+    FRuns = &runs;
+    draw();
+  }
+  MixRuns(runs, pen);
+}
+
+void TPixelRaster::MixRuns(std::vector<TRun>& runs, const TDevicePen& pen) {
+  std::sort(runs.begin(), runs.end(),
+            [](const TRun& a, const TRun& b) { return a.Y != b.Y ? a.Y < b.Y : a.Left < b.Left; });
+  const std::uint32_t ink = Ink(pen.Color);
+  int row = 0;
+  int mixed = 0;  // pixels of the row left of this are done
+  for (std::size_t k = 0; k < runs.size(); ++k) {
+    const TRun& run = runs[k];
+    if (k == 0 || run.Y != row) {
+      row = run.Y;
+      mixed = run.Left;
+    }
+    std::uint32_t* line = FPixels + std::size_t(row) * FStride;
+    for (int x = std::max(run.Left, mixed); x < run.Right; ++x) {
+      std::uint32_t& pixel = line[x];
+      switch (pen.Mode) {
+        case TPenMode::Copy: pixel = ink; break;
+        case TPenMode::Not: pixel = ~pixel; break;
+        case TPenMode::Xor: pixel ^= ink; break;
+        case TPenMode::NotXor: pixel = ~(pixel ^ ink); break;
+      }
+      pixel |= 0xFF000000u;
+      ++FPixelsVisited;
+    }
+    mixed = std::max(mixed, run.Right);
+  }
+}
+
 void TPixelRaster::Line(TPoint from, TPoint to, const TDevicePen& pen) {
-  long long phase = 0;
-  Segment(from, to, pen, phase);
+  Stroke(pen, [&] {
+    long long phase = 0;
+    Segment(from, to, pen, phase);
+  });
 }
 
 void TPixelRaster::Polyline(const std::vector<TPoint>& points, const TDevicePen& pen) {
-  long long phase = 0;
-  for (std::size_t k = 1; k < points.size(); ++k)
-    Segment(points[k - 1], points[k], pen, phase);
+  Stroke(pen, [&] {
+    long long phase = 0;
+    for (std::size_t k = 1; k < points.size(); ++k)
+      Segment(points[k - 1], points[k], pen, phase);
+  });
 }
 
 void TPixelRaster::Polygon(const std::vector<TPoint>& points, const TDevicePen& pen,
@@ -183,7 +240,7 @@ void TPixelRaster::FillRect(const TRect& rect, TColor color) {
 
 void TPixelRaster::SetPixel(int x, int y, TColor color) {
   if (x >= FClip.Left && x < FClip.Right && y >= FClip.Top && y < FClip.Bottom) {
-    FPixels[std::size_t(y) * FStride + x] = ToPixel(color);
+    FPixels[std::size_t(y) * FStride + x] = Ink(color);
     ++FPixelsVisited;
   }
 }
@@ -218,7 +275,7 @@ void TPixelRaster::StretchDraw(const TRect& rect, const TPicture& picture) {
     const std::uint32_t* from = pixels + source((long long)y - rect.Top, height, picture.Height()) * picture.Width();
     std::uint32_t* row = FPixels + std::size_t(y) * FStride;
     for (int x = left; x < right; ++x)
-      row[x] = from[columns[std::size_t(x - left)]];
+      row[x] = InkPixel(from[columns[std::size_t(x - left)]]);
   }
 }
 
@@ -231,8 +288,14 @@ void TPixelRaster::CopyFrom(const TPixelRaster& source, int x, int y) {
     return;
   const std::size_t bytes = std::size_t(right - left) * sizeof(std::uint32_t);
   auto copyRow = [&](long long row) {
-    std::memmove(FPixels + std::size_t(row) * FStride + left,
-                 source.FPixels + std::size_t(row - y) * source.FStride + (left - x), bytes);
+    std::uint32_t* to = FPixels + std::size_t(row) * FStride + left;
+    const std::uint32_t* from = source.FPixels + std::size_t(row - y) * source.FStride + (left - x);
+    if (!FMonochrome) {
+      std::memmove(to, from, bytes);
+      return;
+    }
+    for (long long k = 0; k < right - left; ++k)
+      to[k] = InkPixel(from[k]);
   };
   // Bottom-up when a buffer is copied down onto itself.
   if (source.FPixels == FPixels && y > 0)
@@ -303,7 +366,7 @@ void TPixelRaster::Segment(TPoint from, TPoint to, const TDevicePen& pen, long l
     last = lo - 1;
   }
 
-  const std::uint32_t pixel = ToPixel(pen.Color);
+  const std::uint32_t pixel = Ink(pen.Color);
   long long offset = MinorOffset(first, major, minor);
   // Bresenham error term, kept exact so that stepping matches MinorOffset.
   long long error = static_cast<long long>(__int128(2) * first * minor + major - 1 - __int128(2) * major * offset);
@@ -314,7 +377,9 @@ void TPixelRaster::Segment(TPoint from, TPoint to, const TDevicePen& pen, long l
       const long long n = minorStart + minorStep * offset;
       const long long x = xMajor ? m : n;
       const long long y = xMajor ? n : m;
-      if (width == 1)
+      if (width == 1 && FRuns)
+        FRuns->push_back({int(y), int(x), int(x) + 1});
+      else if (width == 1)
         FPixels[std::size_t(y) * FStride + std::size_t(x)] = pixel;
       else
         Square(x, y, width, pixel);
@@ -335,7 +400,10 @@ void TPixelRaster::Square(long long x, long long y, int width, std::uint32_t pix
   if (left >= right)
     return;
   for (long long row = top; row < bottom; ++row)
-    Span(int(row), int(left), int(right), pixel);
+    if (FRuns)
+      FRuns->push_back({int(row), int(left), int(right)});
+    else
+      Span(int(row), int(left), int(right), pixel);
 }
 
 void TPixelRaster::Span(int y, int left, int right, std::uint32_t pixel) {
@@ -346,7 +414,7 @@ void TPixelRaster::Span(int y, int left, int right, std::uint32_t pixel) {
 void TPixelRaster::BrushSpan(int y, int left, int right, const TDeviceBrush& brush) {
   const TPicture* pattern = brush.Bitmap.get();
   if (!pattern || pattern->Empty()) {
-    Span(y, left, right, ToPixel(brush.Color));
+    Span(y, left, right, Ink(brush.Color));
     return;
   }
   // Buffer coordinates are never negative, so plain remainders tile from the origin.
@@ -356,7 +424,7 @@ void TPixelRaster::BrushSpan(int y, int left, int right, const TDeviceBrush& bru
   int column = left % width;
   FPixelsVisited += right - left;
   for (int x = left; x < right; ++x) {
-    row[x] = from[column];
+    row[x] = InkPixel(from[column]);
     if (++column == width)
       column = 0;
   }

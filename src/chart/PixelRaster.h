@@ -22,6 +22,10 @@ public:
   int Width() const { return FWidth; }
   int Height() const { return FHeight; }
 
+  // Every colour that reaches a monochrome raster becomes black or white (MonochromeOf).
+  void SetMonochrome(bool value) { FMonochrome = value; }
+  bool Monochrome() const { return FMonochrome; }
+
   // The clip is kept within the buffer; an inverted rectangle clips everything away.
   void SetClipRect(const TRect& rect);
   void ClearClip();
@@ -57,6 +61,16 @@ public:
   }
 
 private:
+  struct TRun {
+    int Y, Left, Right;  // right excluded, already clipped
+  };
+  // Runs draw, the pen's painting of one call; in a mode other than copy, what it paints is
+  // gathered first and then mixed in, each pixel once.
+  template <class TDraw>
+  void Stroke(const TDevicePen& pen, TDraw draw);
+  void MixRuns(std::vector<TRun>& runs, const TDevicePen& pen);
+  std::uint32_t Ink(TColor color) const;
+  std::uint32_t InkPixel(std::uint32_t pixel) const;  // a picture's pixel
   // Draws one segment; Phase counts the pattern positions used so far and is advanced.
   void Segment(TPoint from, TPoint to, const TDevicePen& pen, long long& phase);
   void Square(long long x, long long y, int width, std::uint32_t pixel);
@@ -68,5 +82,7 @@ private:
   int FHeight = 0;
   int FStride = 0;
   TRect FClip;
+  bool FMonochrome = false;
+  std::vector<TRun>* FRuns = nullptr;  // where the pen's pixels go while a Stroke gathers them
   long long FPixelsVisited = 0;
 };

@@ -87,7 +87,8 @@ void TSeriesPointer::DrawLegendShape(TKivCanvas3D& canvas, const TRect& rect, TC
 
 bool TSeriesPointer::Contains(int pointX, int pointY, int x, int y) const
 {
-  return std::abs(x - pointX) <= FHorizSize && std::abs(y - pointY) <= FVertSize;
+  // Wide, since a click may come from anywhere.
+  return std::llabs((long long)x - pointX) <= FHorizSize && std::llabs((long long)y - pointY) <= FVertSize;
 }
 
 void TSeriesPointer::DrawShape(TKivCanvas3D& canvas, int x, int y, int horiz, int vert, TColor color,

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <iostream>
 
+#include "platform/ChartFontLocale.h"
 #include "platform/PicturePng.h"
 
 namespace {
@@ -32,6 +33,8 @@ TOffscreenGui::TOffscreenGui()
   qputenv("QT_QPA_PLATFORM", chosen.isEmpty() ? QByteArray("offscreen") : chosen + ";offscreen");
   // Only the program's name: Qt must not take options such as -platform from the user's.
   FApplication = std::make_unique<QGuiApplication>(ArgumentCount, Arguments);
+  // The window's chart, drawn here, takes the window's default font.
+  ReadChartFontLocale(ChartFontLocale);
 }
 
 TOffscreenGui::~TOffscreenGui() = default;

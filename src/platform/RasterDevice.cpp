@@ -196,7 +196,7 @@ void TRasterDevice::TextOut(int x, int y, const std::string& text) {
     QPainter painter(FImage);
     painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
     painter.setTransform(transform);
-    painter.fillRect(cell, ToQColor(BackColor()));
+    painter.fillRect(cell, ToQColor(Ink(BackColor())));
   }
 
   const int margin = height / 2 + 2;
@@ -262,8 +262,9 @@ void TRasterDevice::TextOut(int x, int y, const std::string& text) {
   DrawCoverage(found->second, x, y, clip);
 }
 
-std::unique_ptr<TOffscreenBitmap> TRasterDevice::CreateBitmap(int width, int height, bool /*monochrome*/) {
+std::unique_ptr<TOffscreenBitmap> TRasterDevice::CreateBitmap(int width, int height, bool monochrome) {
   auto bitmap = std::make_unique<TRasterDevice>(width, height);
   bitmap->SetPixelsPerInch(PixelsPerInch());
+  bitmap->SetMonochrome(monochrome);
   return bitmap;
 }

@@ -6,6 +6,7 @@
 #include "base/Exceptions.h"
 #include "base/FormatSettings.h"
 #include "platform/ApplicationTitle.h"
+#include "platform/ChartFontLocale.h"
 #include "platform/FailureDisplay.h"
 #include "platform/LocaleSettings.h"
 #include "platform/X11Session.h"
@@ -19,6 +20,7 @@ TSkyhopApplication::TSkyhopApplication(int& argc, char** argv) : QApplication(ar
   ReadLocaleSeparators(FormatSettings);
   // Enter held down runs Calculate once, on the release.
   UseDetectableKeyRepeat();
+  ReadChartFontLocale(ChartFontLocale);
 }
 
 bool TSkyhopApplication::notify(QObject* receiver, QEvent* event) {

@@ -9,8 +9,9 @@
 
 class TSkyhopApplication : public QApplication {
 public:
-  // Takes the application title from argv[0] and reads the locale's number separators; on X11,
-  // a key held down comes as one release (UseDetectableKeyRepeat).
+  // Takes the application title from argv[0] and reads the locale's number separators and its
+  // part in the default chart font; on X11, a key held down comes as one release
+  // (UseDetectableKeyRepeat).
   TSkyhopApplication(int& argc, char** argv);
 
   // Delivers the event; a failure (ESkyhopError, or any std::exception) thrown while handling it

@@ -2,12 +2,17 @@
 // the series list and the clicked part. Drawn on the fixed-metrics fake ("W" is 6 x 13).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/Exceptions.h"
 #include "chart/Chart.h"
 #include "chart/ChartSeries.h"
+#include "chart/MainChart.h"
 #include "chart/Picture.h"
 #include "support/FakeDevice.h"
 
@@ -410,9 +415,14 @@ TEST(Chart, WallBrushBitmapFillsThePlotAreaAndTheZoomRectangleIsDrawnLast)
   EXPECT_EQ(device.Pixel(10, 20), clRed);
   EXPECT_EQ(device.Pixel(11, 20), clLime);
   EXPECT_EQ(device.Pixel(plot.Left, 20), clBlack);  // the frame stays on top
-  // Drawn in black on a white panel, after everything else.
+  // Drawn after everything else, with an inverting pen: the frame under its left edge turns
+  // white, the pattern's green under its right edge magenta.
   EXPECT_EQ(device.Calls("Rectangle").back(), "Rectangle(2,2,10,10)");
-  EXPECT_EQ(device.Pixel(2, 5), clBlack);
+  const std::vector<std::string> pens = device.Calls("SetPen");
+  EXPECT_NE(std::find(pens.begin(), pens.end(), "SetPen(clBlack,1,Solid,Not)"), pens.end());
+  ASSERT_EQ(plot.Left, 2);
+  EXPECT_EQ(device.Pixel(2, 5), clWhite);
+  EXPECT_EQ(device.Pixel(9, 5), clFuchsia);
 }
 
 TEST(Chart, LegendNeedsAnActiveSeries)
@@ -434,4 +444,213 @@ TEST(Chart, LegendNeedsAnActiveSeries)
   TFakeDevice shown(400, 250);
   DrawUnbuffered(chart, shown);
   EXPECT_LT(chart.ChartRect().Right, 388);
+}
+
+TEST(Chart, MonochromeFramesHaveTwoColours)
+{
+  TChart chart;
+  chart.SetColor(clScrollBar);
+  TLineSeries luf, muf;
+  luf.SetParentChart(&chart);  // red
+  muf.SetParentChart(&chart);  // green
+  for (int x = 0; x <= 24; ++x) {
+    luf.AddPoint(x, 5 + x % 3);
+    muf.AddPoint(x, 20 - x % 4);
+  }
+  TFakeDevice window(400, 250);
+  auto colours = [&] {
+    chart.Paint(window);
+    std::set<TColor> found;
+    for (int y = 0; y < window.Height(); ++y)
+      for (int x = 0; x < window.Width(); ++x)
+        found.insert(window.Pixel(x, y));
+    return found;
+  };
+  EXPECT_GT(colours().size(), 4u);
+  chart.SetMonochrome(true);
+  EXPECT_EQ(colours(), (std::set<TColor>{clBlack, clWhite}));
+}
+
+TEST(Chart, DefaultFontFollowsTheUsersLanguage)
+{
+  struct Case {
+    const char* Name;
+    TChartFontLocale Locale;
+    std::string FontName;
+    int Size;
+  };
+  const Case cases[] = {
+      {"not Japanese: Arial 8 whatever the framework's font", {false, "Noto Sans CJK JP", -16, 96}, "Arial", 8},
+      {"Japanese: the framework's font at its size", {true, "Noto Sans CJK JP", -12, 96}, "Noto Sans CJK JP", 9},
+      {"its height in points at the screen's resolution", {true, "IPAGothic", -16, 120}, "IPAGothic", 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFont font;
+    font.SetColor(clRed);
+    font.SetStyle(FontStyle::Bold);
+    SetDefaultChartFont(font, c.Locale);
+    EXPECT_EQ(font.Name(), c.FontName);
+    EXPECT_EQ(font.Size(), c.Size);
+    EXPECT_EQ(font.Color(), clBlack);
+    EXPECT_EQ(font.Style(), 0);
+  }
+
+  // Every font of a new chart starts so.
+  const TChartFontLocale saved = ChartFontLocale;
+  ChartFontLocale = cases[2].Locale;
+  TChart chart;
+  ChartFontLocale = saved;
+  for (const TFont* font : {&chart.Title().Font(), &chart.Foot().Font(), &chart.Legend().Font(),
+                            &chart.LeftAxis()->Title().Font(), &chart.BottomAxis()->LabelsFont()}) {
+    EXPECT_EQ(font->Name(), "IPAGothic");
+    EXPECT_EQ(font->Size(), 10);
+  }
+}
+
+namespace {
+
+std::string ClickText(TMouseButton button, TShiftState shift, int x, int y)
+{
+  const char* names[] = {"left", "right", "middle"};
+  return std::string(names[int(button)]) + (shift & ssShift ? "+shift" : "") + (shift & ssDouble ? "+double" : "") +
+         " at " + std::to_string(x) + "," + std::to_string(y);
+}
+
+}  // namespace
+
+TEST(Chart, MouseUpRaisesTheNotificationOfThePartUnderIt)
+{
+  TChart chart;
+  chart.Title().SetText({"Title"});
+  TLineSeries series;
+  series.SetParentChart(&chart);
+  for (int x = 0; x <= 10; ++x)
+    series.AddPoint(x, x % 2 ? 8 : 2);
+  series.Pointer().SetVisible(true);
+  TFakeDevice device(400, 250);
+  chart.Paint(device);
+
+  std::vector<std::string> log;
+  auto seriesClick = [&](const char* name) {
+    return [&log, &series, name](TChartSeries& s, int index, TMouseButton b, TShiftState sh, int x, int y) {
+      log.push_back(std::string(name) + " " + (&s == &series ? "series" : "?") + " point " + std::to_string(index) +
+                    " " + ClickText(b, sh, x, y));
+    };
+  };
+  auto chartClick = [&](const char* name) {
+    return [&log, name](TMouseButton b, TShiftState sh, int x, int y) {
+      log.push_back(std::string(name) + " " + ClickText(b, sh, x, y));
+    };
+  };
+  auto assignAll = [&] {
+    series.OnClick = seriesClick("OnClick");
+    series.OnDblClick = seriesClick("OnDblClick");
+    chart.OnClickSeries = seriesClick("OnClickSeries");
+    chart.OnClickAxis = [&](TCustomChartAxis& axis, TMouseButton b, TShiftState sh, int x, int y) {
+      log.push_back(std::string("OnClickAxis ") + (&axis == chart.LeftAxis() ? "left" : "?") + " " +
+                    ClickText(b, sh, x, y));
+    };
+    chart.OnClickLegend = chartClick("OnClickLegend");
+    chart.OnClickBackground = chartClick("OnClickBackground");
+  };
+
+  const TPoint point{series.PointScreenX(3), series.PointScreenY(3)};
+  const TCustomChartAxis& left = *chart.LeftAxis();
+  const TPoint axis{left.AxisLinePos(), left.PixelCenter()};
+  const TRect box = chart.Legend().LegendBox();
+  const TPoint legend{(box.Left + box.Right) / 2, box.Top + 2};
+  const TRect title = chart.Title().TitleRect();
+  const TPoint titled{(title.Left + title.Right) / 2, title.Top + 2};
+  const TRect plot = chart.ChartRect();
+  const TPoint inside{plot.Left + 10, plot.Top + 3};
+  ASSERT_EQ(chart.CalcClickedPart(point.X, point.Y).Part, TChartClickedPartStyle::cpSeries);
+  ASSERT_EQ(chart.CalcClickedPart(axis.X, axis.Y).Part, TChartClickedPartStyle::cpAxis);
+  ASSERT_EQ(chart.CalcClickedPart(legend.X, legend.Y).Part, TChartClickedPartStyle::cpLegend);
+  ASSERT_EQ(chart.CalcClickedPart(titled.X, titled.Y).Part, TChartClickedPartStyle::cpTitle);
+  ASSERT_EQ(chart.CalcClickedPart(inside.X, inside.Y).Part, TChartClickedPartStyle::cpChartRect);
+  auto at = [](const TPoint& p) { return " at " + std::to_string(p.X) + "," + std::to_string(p.Y); };
+
+  struct Case {
+    const char* Name;
+    bool Assigned;  // every notification, else OnClickBackground alone
+    TPoint Where;
+    TMouseButton Button;
+    TShiftState Shift;
+    std::vector<std::string> Expected;
+  };
+  const Case cases[] = {
+      {"series: its own handling, then the chart's", true, point, TMouseButton::mbRight, ssShift,
+       {"OnClick series point 3 right+shift" + at(point), "OnClickSeries series point 3 right+shift" + at(point)}},
+      {"a double click", true, point, TMouseButton::mbLeft, ssDouble,
+       {"OnDblClick series point 3 left+double" + at(point), "OnClickSeries series point 3 left+double" + at(point)}},
+      {"axis", true, axis, TMouseButton::mbMiddle, 0, {"OnClickAxis left middle" + at(axis)}},
+      {"legend: the position, not the row", true, legend, TMouseButton::mbLeft, 0,
+       {"OnClickLegend left" + at(legend)}},
+      {"plot area", true, inside, TMouseButton::mbLeft, 0, {"OnClickBackground left" + at(inside)}},
+      {"title: no notification of its own", true, titled, TMouseButton::mbLeft, 0,
+       {"OnClickBackground left" + at(titled)}},
+      {"nothing there", true, {1, 1}, TMouseButton::mbLeft, 0, {"OnClickBackground left at 1,1"}},
+      // Hit tests measure distances to the axis line and the markers without overflowing.
+      {"far left, level with the axis", true, {INT_MIN, axis.Y}, TMouseButton::mbLeft, 0,
+       {"OnClickBackground left at -2147483648," + std::to_string(axis.Y)}},
+      {"far below a point", true, {point.X, INT_MAX}, TMouseButton::mbLeft, 0,
+       {"OnClickBackground left at " + std::to_string(point.X) + ",2147483647"}},
+      {"series untaken", false, point, TMouseButton::mbLeft, 0, {"OnClickBackground left" + at(point)}},
+      {"axis untaken", false, axis, TMouseButton::mbLeft, 0, {"OnClickBackground left" + at(axis)}},
+      {"legend untaken", false, legend, TMouseButton::mbLeft, 0, {"OnClickBackground left" + at(legend)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    series.OnClick = series.OnDblClick = nullptr;
+    chart.OnClickSeries = nullptr;
+    chart.OnClickAxis = nullptr;
+    chart.OnClickLegend = nullptr;
+    if (c.Assigned)
+      assignAll();
+    else
+      chart.OnClickBackground = chartClick("OnClickBackground");
+    log.clear();
+    chart.MouseUp(c.Button, c.Shift, c.Where.X, c.Where.Y);
+    EXPECT_EQ(log, c.Expected);
+  }
+}
+
+// The window's chart assigns no notification: clicks anywhere leave it and its picture alone.
+TEST(Chart, ClicksWithoutNotificationsChangeNothing)
+{
+  TMainChart main;
+  std::array<double, 25> muf{}, luf{};
+  for (int k = 0; k < 25; ++k) {
+    muf[k] = 20 + k % 5;
+    luf[k] = 5 + k % 3;
+  }
+  PlotHourCurves(main, muf, luf);
+  int requests = 0;
+  main.Chart.OnInvalidate = [&] { ++requests; };
+  TFakeDevice window(MainChartWidth, MainChartHeight);
+  main.Chart.Paint(window);
+  auto pixels = [&] {
+    std::vector<TColor> all;
+    for (int y = 0; y < MainChartHeight; ++y)
+      for (int x = 0; x < MainChartWidth; ++x)
+        all.push_back(window.Pixel(x, y));
+    return all;
+  };
+  const std::vector<TColor> before = pixels();
+
+  for (int y = 0; y < MainChartHeight; ++y)
+    for (int x = 0; x < MainChartWidth; ++x) {
+      main.Chart.MouseUp(TMouseButton::mbLeft, 0, x, y);
+      if ((x + y) % 7 == 0) {
+        main.Chart.MouseUp(TMouseButton::mbRight, ssShift | ssCtrl, x, y);
+        main.Chart.MouseUp(TMouseButton::mbMiddle, ssDouble, x, y);
+      }
+    }
+  EXPECT_EQ(requests, 0);
+  EXPECT_FALSE(main.Chart.Canvas().Dirty());
+  window.ClearLog();
+  main.Chart.Paint(window);
+  EXPECT_EQ(window.Log(), (std::vector<std::string>{"CopyBitmap(750x250,0,0)"}));
+  EXPECT_EQ(pixels(), before);
 }

@@ -267,8 +267,13 @@ TEST(KivCanvas, FramesReuseTheBitmapWhileTheSizeHolds)
   canvas.EndFrame();
   EXPECT_EQ(window.BitmapsCreated(), 1);
 
+  // The kept picture goes to the destination's corner, wherever the frame was drawn.
+  EXPECT_EQ(window.Pixel(0, 0), clWhite);
   EXPECT_TRUE(canvas.ShowCached(window));
-  EXPECT_EQ(window.Copies().size(), 3u);
+  ASSERT_EQ(window.Copies().size(), 3u);
+  EXPECT_EQ(window.Copies()[2].X, 0);
+  EXPECT_EQ(window.Copies()[2].Y, 0);
+  EXPECT_EQ(window.Pixel(0, 0), clRed);
   canvas.Invalidate();
   EXPECT_FALSE(canvas.ShowCached(window));
   EXPECT_EQ(window.Copies().size(), 3u);

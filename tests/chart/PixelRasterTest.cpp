@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/Picture.h"
 #include "support/FakeDevice.h"
 
 namespace {
@@ -164,6 +165,94 @@ TEST(PixelRaster, WidePenOutlinesStayClosed) {
       ".###..###.", ".########.", ".########.", ".########.", "..........",
   };
   EXPECT_EQ(device.Rows(), expected);
+}
+
+TEST(PixelRaster, PenModesMixThePensColourWithThePixelsThere) {
+  // Row 0 before the line, and after a line over it in blue (0xFF0000) in each mode.
+  const TColor before[4] = {clWhite, clBlack, clRed, 0x123456};
+  struct Case {
+    TPenMode Mode;
+    TColor Expected[4];
+  };
+  const Case cases[] = {
+      {TPenMode::Copy, {clBlue, clBlue, clBlue, clBlue}},
+      {TPenMode::Not, {clBlack, clWhite, clAqua, 0xEDCBA9}},  // the pen's colour plays no part
+      {TPenMode::Xor, {clYellow, clBlue, clFuchsia, 0xED3456}},
+      {TPenMode::NotXor, {clBlue, clYellow, clLime, 0x12CBA9}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.Mode));
+    TFakeDevice device(5, 1);
+    for (int x = 0; x < 4; ++x)
+      device.SetPixel(x, 0, before[x]);
+    device.SetPen({clBlue, 1, TPenStyle::Solid, false, c.Mode});
+    device.MoveTo(0, 0);
+    device.LineTo(4, 0);
+    for (int x = 0; x < 4; ++x)
+      EXPECT_EQ(device.Pixel(x, 0), c.Expected[x]) << x;
+    EXPECT_EQ(device.Pixel(4, 0), clWhite);
+  }
+}
+
+// White xor white is black, and black again white: a pixel mixed twice would show.
+TEST(PixelRaster, MixingPensMixEachPixelOncePerCall) {
+  struct Case {
+    const char* Name;
+    int PenWidth;
+    std::function<void(TFakeDevice&)> Draw;
+    std::vector<std::string> Expected;
+  };
+  const Case cases[] = {
+      {"xor line over white inverts", 1, [](TFakeDevice& d) { d.MoveTo(0, 1); d.LineTo(5, 1); },
+       {"......", "#####.", "......"}},
+      {"a wide pen's squares overlap", 3, [](TFakeDevice& d) { d.MoveTo(1, 1); d.LineTo(4, 1); },
+       {"#####.", "#####.", "#####."}},
+      {"rectangle corners", 1, [](TFakeDevice& d) { d.Rectangle(0, 0, 6, 3); }, {"######", "#....#", "######"}},
+      {"polyline back over itself", 1, [](TFakeDevice& d) { d.Polyline({{0, 1}, {5, 1}, {0, 1}}); },
+       {"......", "######", "......"}},
+      {"two calls mix twice", 1,
+       [](TFakeDevice& d) {
+         d.MoveTo(0, 1);
+         d.LineTo(5, 1);
+         d.MoveTo(2, 1);
+         d.LineTo(4, 1);
+       },
+       {"......", "##..#.", "......"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFakeDevice device(6, 3);
+    device.SetPen({clWhite, c.PenWidth, TPenStyle::Solid, false, TPenMode::Xor});
+    device.SetBrush({clRed, TBrushStyle::Clear});
+    c.Draw(device);
+    EXPECT_EQ(device.Rows(), c.Expected);
+  }
+}
+
+TEST(PixelRaster, MonochromeBitmapsKeepBlackAndWhite) {
+  TFakeDevice window(8, 1);
+  auto made = window.CreateBitmap(8, 1, true);
+  auto& bitmap = static_cast<TFakeDevice&>(*made);
+  // Above mid grey is white; mid grey itself stays visible as black.
+  bitmap.SetBrush({0x80FFFF, TBrushStyle::Solid});
+  bitmap.FillRect({0, 0, 8, 1});
+  bitmap.SetPixel(0, 0, clGray);
+  bitmap.SetPixel(1, 0, RGBColor(129, 129, 129));
+  bitmap.SetPen({clRed, 1, TPenStyle::Solid, false});
+  bitmap.MoveTo(2, 0);
+  bitmap.LineTo(4, 0);
+  bitmap.StretchDraw({4, 0, 6, 1}, TPicture(2, 1, {0xFF0000FFu, 0xFFFFFF00u}));  // blue, yellow
+  EXPECT_EQ(bitmap.Row(0, 0, 8), "#.###...");
+  EXPECT_EQ(bitmap.Pixel(0, 0), clBlack);
+  EXPECT_EQ(bitmap.Pixel(7, 0), clWhite);
+
+  // Copied in from a coloured device, the picture is two-coloured too.
+  TFakeDevice coloured(8, 1);
+  coloured.SetPixel(3, 0, clYellow);
+  coloured.SetPixel(4, 0, clNavy);
+  bitmap.CopyBitmap(coloured, 0, 0);
+  EXPECT_EQ(bitmap.Row(0, 0, 8), "....#...");
+  EXPECT_EQ(bitmap.Pixel(3, 0), clWhite);
 }
 
 TEST(PixelRaster, FillRectCoversItsRectangleOnly) {

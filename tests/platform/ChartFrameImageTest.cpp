@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <set>
 #include <vector>
 
 #include "chart/MainChart.h"
@@ -181,4 +182,19 @@ TEST(ChartFrameImage, RedrawnFrameMatchesFirstFrame)
   again.FillRect(frame);
   main.Chart.Draw(again, frame);
   EXPECT_EQ(again.Image(), first.Image());
+}
+
+// Monochrome, the whole frame, text included, is black and white.
+TEST(ChartFrameImage, MonochromeFrameIsBlackAndWhite)
+{
+  TMainChart main;
+  PlotSampleRun(main);
+  main.Chart.SetMonochrome(true);
+  TRasterDevice device(MainChartWidth, MainChartHeight);
+  main.Chart.Paint(device);
+  std::set<TColor> colours;
+  for (int y = 0; y < MainChartHeight; ++y)
+    for (int x = 0; x < MainChartWidth; ++x)
+      colours.insert(At(device.Image(), x, y));
+  EXPECT_EQ(colours, (std::set<TColor>{clBlack, clWhite}));
 }

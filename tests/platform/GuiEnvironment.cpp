@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/FormatSettings.h"
+#include "chart/ChartFontObject.h"
 #include "platform/SkyhopApplication.h"
 
 namespace {
@@ -18,8 +19,9 @@ public:
       qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!QCoreApplication::instance()) {
       FApplication = std::make_unique<TSkyhopApplication>(FArgc, FArgv);
-      // The tests expect the default separators whatever locale they are started in.
+      // The tests expect the default separators and chart font whatever locale they are started in.
       FormatSettings = TFormatSettings{};
+      ChartFontLocale = TChartFontLocale{};
     }
   }
   void TearDown() override { FApplication.reset(); }

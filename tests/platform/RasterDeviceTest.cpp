@@ -5,6 +5,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -199,6 +200,34 @@ TEST(RasterDevice, BitmapCopyLandsAtTheOffset) {
   EXPECT_EQ(device.Image().pixel(9, 5), 0xFF0000FFu);
   EXPECT_EQ(device.Image().pixel(11, 6), 0xFFFF0000u);
   EXPECT_EQ(BoxOf(device, NotWhite), (TRect{9, 5, 12, 7}));
+}
+
+TEST(RasterDevice, XorLinesInvertAndMonochromeBitmapsKeepTwoColours) {
+  TRasterDevice device(6, 1);
+  device.SetPixel(2, 0, clRed);
+  device.SetPen({clWhite, 1, TPenStyle::Solid, false, TPenMode::Xor});
+  device.MoveTo(0, 0);
+  device.LineTo(4, 0);
+  const std::vector<QRgb> inverted = {0xFF000000u, 0xFF000000u, 0xFF00FFFFu, 0xFF000000u, 0xFFFFFFFFu, 0xFFFFFFFFu};
+  for (int x = 0; x < 6; ++x)
+    EXPECT_EQ(device.Image().pixel(x, 0), inverted[x]) << x;
+
+  // Text in red on an opaque light yellow box: black on white.
+  auto bitmap = device.CreateBitmap(40, 16, true);
+  auto& mono = static_cast<TRasterDevice&>(*bitmap);
+  mono.SetBrush({clRed, TBrushStyle::Solid});
+  mono.FillRect({0, 0, 40, 16});
+  mono.SetFont(Arial11());
+  mono.SetTextColor(clRed);
+  mono.SetBackColor(0x80FFFF);
+  mono.SetBackMode(TBackMode::Opaque);
+  mono.TextOut(2, 1, "MUF");
+  std::set<QRgb> colours;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 40; ++x)
+      colours.insert(mono.Image().pixel(x, y));
+  EXPECT_EQ(colours, (std::set<QRgb>{0xFF000000u, 0xFFFFFFFFu}));
+  EXPECT_EQ(mono.Image().pixel(39, 15), 0xFF000000u) << "the red fill";
 }
 
 // Pictures go through the shared rasteriser: check that they land on the image's own rows.

@@ -34,6 +34,17 @@ const char* PenStyleName(TPenStyle style) {
   return "?";
 }
 
+// Nothing for the usual copy mode, so that most logs stay short.
+std::string PenModeText(TPenMode mode) {
+  switch (mode) {
+    case TPenMode::Copy: return "";
+    case TPenMode::Not: return ",Not";
+    case TPenMode::Xor: return ",Xor";
+    case TPenMode::NotXor: return ",NotXor";
+  }
+  return ",?";
+}
+
 std::string AlignText(unsigned flags) {
   std::string text;
   switch (flags & TextAlign::HorizontalMask) {
@@ -87,7 +98,7 @@ std::string TFakeDevice::ColorName(TColor color) {
 void TFakeDevice::SetPen(const TDevicePen& pen) {
   TPixelDevice::SetPen(pen);
   Record("SetPen(" + ColorName(pen.Color) + "," + Number(pen.Width) + "," +
-         (pen.AlternateDots ? "AlternateDots" : PenStyleName(pen.Style)) + ")");
+         (pen.AlternateDots ? "AlternateDots" : PenStyleName(pen.Style)) + PenModeText(pen.Mode) + ")");
 }
 
 void TFakeDevice::SetBrush(const TDeviceBrush& brush) {
@@ -192,7 +203,7 @@ void TFakeDevice::ClearClip() {
 
 std::unique_ptr<TOffscreenBitmap> TFakeDevice::CreateBitmap(int width, int height, bool monochrome) {
   auto bitmap = std::make_unique<TFakeDevice>(width, height);
-  bitmap->FMonochrome = monochrome;
+  bitmap->SetMonochrome(monochrome);
   bitmap->SetPixelsPerInch(PixelsPerInch());
   ++FBitmapsCreated;
   Record("CreateBitmap(" + Number(width) + "," + Number(height) + (monochrome ? ",monochrome" : "") + ")");

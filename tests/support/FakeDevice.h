@@ -5,7 +5,8 @@
 // Lines, shapes, fills and pixels are painted into a white pixel buffer by the same rasteriser as
 // the real device, so pixel checks hold for both. Text is not painted: each TextOut is recorded
 // with the state it was drawn in. Every call is also written to a log of short lines:
-//   SetPen(clRed,1,Solid)  SetPen(clGray,1,AlternateDots)  SetBrush(clWhite,Solid)
+//   SetPen(clRed,1,Solid)  SetPen(clGray,1,AlternateDots)  SetPen(clBlack,1,Solid,Xor)
+//   SetBrush(clWhite,Solid)
 //   SetBrush(clWhite,Solid,bitmap=8x8)
 //   SetFont(Arial,11,bold,esc=900)  SetTextColor(clBlack)  SetBackColor(0x123456)
 //   SetBackMode(Transparent)  SetTextAlign(Center|Bottom)
@@ -77,7 +78,6 @@ public:
   const std::vector<TFakeText>& Texts() const { return FTexts; }
   const std::vector<TFakeCopy>& Copies() const { return FCopies; }
   int BitmapsCreated() const { return FBitmapsCreated; }
-  bool Monochrome() const { return FMonochrome; }
 
   // The pixels as text, one string a row: '.' for white, '#' for any other colour.
   std::vector<std::string> Rows() const;
@@ -98,7 +98,6 @@ private:
   int FWidth;
   int FHeight;
   std::vector<std::uint32_t> FPixels;
-  bool FMonochrome = false;
   int FBitmapsCreated = 0;
   std::vector<std::string> FLog;
   std::vector<TFakeText> FTexts;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/FormatSettings.h"
+#include "chart/ChartFontObject.h"
 #include "platform/SkyhopApplication.h"
 #include "platform/SystemPalette.h"
 
@@ -21,8 +22,10 @@ public:
     if (!QCoreApplication::instance()) {
       FApplication = std::make_unique<TSkyhopApplication>(FArgc, FArgv);
       UseLightFusionStyle();
-      // The expected texts use the default separators whatever locale the tests start in.
+      // The expected texts and pixels use the default separators and chart font whatever locale
+      // the tests start in.
       FormatSettings = TFormatSettings{};
+      ChartFontLocale = TChartFontLocale{};
     }
   }
   void TearDown() override { FApplication.reset(); }
