@@ -31,6 +31,7 @@ int main(int argc, char** argv)
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintSummary({
       {"model work / math calls", "BM_RunCalculation", "BM_MathCallsOfOneRun", 1.5},
+      {"model, no memo / math calls", "BM_RunCalculationWithoutMemo", "BM_MathCallsOfOneRun", 1.5},
       {"full frame / image copy", "BM_ChartFullFrame", "BM_ImageCopy", 20},
       {"cached / image copy", "BM_ChartCachedRepaint", "BM_ImageCopy", 2},
       {"Enter to repainted", "BM_EnterToRepainted", "", 16},

@@ -1,5 +1,6 @@
 // One Calculate command's model work, from the sample input texts to the two arrays and the four
-// texts, beside a loop of the long double calls that one run of the sample path makes.
+// texts, beside a loop of the long double calls that one run of the sample path makes without
+// the maths memo.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <cstdint>
 
 #include "SampleView.h"
+#include "model/MathMemo.h"
 
 namespace {
 
@@ -23,10 +25,21 @@ void BM_RunCalculation(benchmark::State& state)
 }
 BENCHMARK(BM_RunCalculation);
 
-// The calls one run of the sample path (5 hops) makes as compiled, counted with
+// The same with every maths call going to the library, as before the memo (MathMemo.h); slightly
+// slower than the model was then, since g++ can no longer merge a sine and a cosine.
+void BM_RunCalculationWithoutMemo(benchmark::State& state)
+{
+  SetMathMemoEnabled(false);
+  BM_RunCalculation(state);
+  SetMathMemoEnabled(true);
+}
+BENCHMARK(BM_RunCalculationWithoutMemo);
+
+// The calls one run of the sample path (5 hops) makes as compiled without the memo, counted with
 // bench/count_math_calls.sh: g++ turns a sinl and a cosl of one argument into one sincosl (486 of
 // the 488 sines written), drops 11 repeated cosines, and makes sqrtl an inline fsqrt, which the
-// loop below gets as well. A path with another hop count makes other numbers of calls.
+// loop below gets as well. A path with another hop count makes other numbers of calls. The
+// baseline stays the cost of all of the run's maths, whatever part of it the memo saves.
 constexpr int SinCalls = 2;
 constexpr int CosCalls = 730;
 constexpr int SinCosCalls = 486;

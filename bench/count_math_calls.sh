@@ -1,18 +1,21 @@
 #!/bin/sh
 # Counts the long double sinl, cosl, atanl, sqrtl, expl and logl calls of one run of the sample
-# path (5 hops; another hop count gives other numbers), twice, on copies built in a temporary
-# folder (the tree is left as it is):
+# path (5 hops; another hop count gives other numbers), three times, on copies built in a
+# temporary folder (the tree is left as it is):
 #   - as the source writes them, on a copy whose call sites are rewritten to count;
-#   - as the compiled model makes them, with the project's optimisation and floating-point flags
-#     and the linker's --wrap: g++ turns a sinl and a cosl of the same argument into one sincosl,
-#     and sqrtl into an inline fsqrt that calls the library only for a negative argument.
-# The baseline in RunCalculationBench.cpp uses these numbers.
+#   - as the compiled model makes them without the maths memo (MathMemo.h: its calls are turned
+#     back into the library's), with the project's optimisation and floating-point flags and the
+#     linker's --wrap: g++ turns a sinl and a cosl of the same argument into one sincosl, and
+#     sqrtl into an inline fsqrt that calls the library only for a negative argument;
+#   - as the model makes them with the memo, the same way: one per argument new in the run, and
+#     again for one that lost its slot in the memo.
+# The baseline in RunCalculationBench.cpp uses the numbers without the memo.
 #   usage: bench/count_math_calls.sh
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/model"
+mkdir -p "$work/counted/model"
 cxx=${CXX:-g++}
 flags="-std=c++20 -O2 -ffp-contract=off -fno-fast-math"
 
@@ -36,6 +39,14 @@ inline int RunSample()
 }
 H
 
+# The model without the memo: each of its calls goes to the library where it is written.
+mkdir -p "$work/direct/model"
+for f in dAvedEzuz.cpp CheckedMath.h; do
+  sed -e 's/\bSin(/sinl(/g' -e 's/\bCos(/cosl(/g' -e 's/\bArcTan(/atanl(/g' -e 's/\bExp(/expl(/g' \
+      -e 's/\bLn(/logl(/g' -e '/#include "model\/MathMemo.h"/d' -e '/ForgetMathResults();/d' \
+      "$root/src/model/$f" > "$work/direct/model/$f"
+done
+
 # As written: every call site counts.
 cat > "$work/Counted.h" <<'H'
 #pragma once
@@ -51,7 +62,7 @@ H
 for f in dAvedEzuz.cpp CheckedMath.h; do
   sed -e 's/\b\(sinl\|cosl\|atanl\|sqrtl\|expl\|logl\)(/Counted\u\1(/g' \
       -e 's|#include <cmath>|#include <cmath>\n#include "Counted.h"|' \
-      "$root/src/model/$f" > "$work/model/$f"
+      "$work/direct/model/$f" > "$work/counted/model/$f"
 done
 cat > "$work/written.cpp" <<'M'
 #include <cstdio>
@@ -64,7 +75,7 @@ int main()
               Counts[0], Counts[1], Counts[2], Counts[3], Counts[4], Counts[5]);
 }
 M
-$cxx $flags -I"$work" -I"$root/src" "$work/written.cpp" "$work/model/dAvedEzuz.cpp" \
+$cxx $flags -I"$work/counted" -I"$work" -I"$root/src" "$work/written.cpp" "$work/counted/model/dAvedEzuz.cpp" \
   "$root/src/model/MainView.cpp" "$root/src/model/SampleInputs.cpp" "$root"/src/base/*.cpp -o "$work/written"
 
 # As compiled: the library entry points are wrapped at link time.
@@ -87,12 +98,17 @@ long double __wrap_logl(long double x) { ++Calls[6]; return __real_logl(x); }
 int main()
 {
   RunSample();
-  std::printf("as compiled:           sinl %ld  cosl %ld  sincosl %ld  atanl %ld  sqrtl %ld (library)  expl %ld  logl %ld\n",
-              Calls[0], Calls[1], Calls[2], Calls[3], Calls[4], Calls[5], Calls[6]);
+  std::printf("%-22s sinl %ld  cosl %ld  sincosl %ld  atanl %ld  sqrtl %ld (library)  expl %ld  logl %ld\n",
+              LABEL, Calls[0], Calls[1], Calls[2], Calls[3], Calls[4], Calls[5], Calls[6]);
 }
 M
-$cxx $flags -I"$work" -I"$root/src" "$work/compiled.cpp" "$root"/src/model/*.cpp "$root"/src/base/*.cpp \
-  -Wl,--wrap=sinl,--wrap=cosl,--wrap=sincosl,--wrap=atanl,--wrap=sqrtl,--wrap=expl,--wrap=logl -o "$work/compiled"
+wrap="-Wl,--wrap=sinl,--wrap=cosl,--wrap=sincosl,--wrap=atanl,--wrap=sqrtl,--wrap=expl,--wrap=logl"
+$cxx $flags -DLABEL='"as compiled:"' -I"$work/direct" -I"$work" -I"$root/src" "$work/compiled.cpp" \
+  "$work/direct/model/dAvedEzuz.cpp" "$root/src/model/MainView.cpp" "$root/src/model/SampleInputs.cpp" \
+  "$root"/src/base/*.cpp $wrap -o "$work/compiled"
+$cxx $flags -DLABEL='"with the memo:"' -I"$work" -I"$root/src" "$work/compiled.cpp" "$root"/src/model/*.cpp \
+  "$root"/src/base/*.cpp $wrap -o "$work/memo"
 
 "$work/written"
 "$work/compiled"
+"$work/memo"

@@ -1,6 +1,7 @@
 #include "cli/CliLocale.h"
 
 #include <cstdlib>
+#include <new>
 
 #include "cli/CliModules.h"
 
@@ -33,6 +34,7 @@ bool ReadCliLocaleSeparators(TFormatSettings& settings, std::string& failure)
   const auto entry = LoadModuleEntryAs<TLocaleEntry>(LocaleModuleFile, LocaleEntryName, failure);
   if (!entry)
     return false;
-  entry(settings);
+  if (!entry(settings))
+    throw std::bad_alloc();
   return true;
 }

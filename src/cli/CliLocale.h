@@ -16,5 +16,5 @@ std::optional<std::string> NumericLocaleName();
 bool KnownLocaleSeparators(const std::optional<std::string>& name, TFormatSettings& settings);
 
 // Reads the separators into the settings; false, with failure set, when the locale module
-// they need cannot be loaded.
+// they need cannot be loaded. Throws std::bad_alloc when the module had no memory for them.
 bool ReadCliLocaleSeparators(TFormatSettings& settings, std::string& failure);

@@ -4,7 +4,8 @@
 //   skyhop-cli-png.so     the chart as a PNG file (Qt GUI, fonts, the offscreen platform);
 //   skyhop-cli-locale.so  the separators of any other locale (Qt Core's locale data).
 // Both sides are built together, by the same compiler and C++ library, so the entry points take
-// C++ types; no exception crosses from a module into the program.
+// C++ types. No exception crosses from a module into the program: the program has its own copy of
+// the C++ runtime (linked statically), which cannot unwind what the modules' shared one throws.
 
 #include <string>
 
@@ -26,8 +27,9 @@ using TChartPngEntry = TChartPngStatus (*)(const THourValues& muf, const THourVa
                                            TPictureSize size, const TFormatSettings& settings, std::string& png,
                                            std::string& failure);
 
-// Reads LC_ALL, LC_NUMERIC and LANG as the window does (platform/LocaleSettings).
-using TLocaleEntry = void (*)(TFormatSettings& settings);
+// Reads LC_ALL, LC_NUMERIC and LANG as the window does (platform/LocaleSettings); false when
+// there was no memory for it.
+using TLocaleEntry = bool (*)(TFormatSettings& settings);
 
 // Looks for the module in the installed module folder, then beside the program (the build
 // tree), both found from /proc/self/exe. The entry point, or nullptr with failure naming the

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/Exceptions.h"
+#include "model/MathMemo.h"
 
 // Rounds an intermediate to double, as every store into the model state does.
 inline double StoreDouble(long double value)
@@ -38,5 +39,5 @@ inline long double CheckedLog(long double value)
 {
   if (!(value > 0.0L))
     throw EInvalidOp();
-  return logl(value);
+  return Ln(value);
 }

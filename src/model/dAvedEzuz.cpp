@@ -10,6 +10,7 @@
 #include "base/NumberText.h"
 #include "model/CheckedMath.h"
 #include "model/MainView.h"
+#include "model/MathMemo.h"
 
 constinit thread_local TModelState Model;
 
@@ -73,9 +74,9 @@ void ComputeHopGeometry()
 {
   Model.HopAngle = StoreDouble(CheckedDiv(Model.PathAngle, Model.HopCount));
   const Real h = Rad(0.5L * Model.HopAngle);
-  const Real e = CheckedDiv(cosl(h) - CheckedDiv(6367, static_cast<Real>(Model.LayerHeight) + 6367),
-                            sinl(h));
-  Model.ElevationAngle = StoreDouble(atanl(e));
+  const Real e = CheckedDiv(Cos(h) - CheckedDiv(6367, static_cast<Real>(Model.LayerHeight) + 6367),
+                            Sin(h));
+  Model.ElevationAngle = StoreDouble(ArcTan(e));
   Model.ElevationAngle = StoreDouble(Deg(Model.ElevationAngle));
 }
 
@@ -137,6 +138,7 @@ void ResetModel()
   Model.LufByHour = luf;
   Model.DegToRad = 0.017453292519943295;
   Model.RadToDeg = 57.29577951308232;
+  ForgetMathResults();
 }
 
 long double GuardedArcSin(double x)
@@ -149,7 +151,7 @@ long double GuardedArcSin(double x)
     x = x > 0 ? 1.0 : -1.0;
     radicand = 1e-12L;
   }
-  return atanl(CheckedDiv(x, CheckedSqrt(radicand)));
+  return ArcTan(CheckedDiv(x, CheckedSqrt(radicand)));
 }
 
 long double GuardedArcCos(double x) { return 1.5707963267948966193L - GuardedArcSin(x); }
@@ -163,7 +165,7 @@ double RaisePower(long double base, long double exponent)
   // rintl and lrintl keep the rounding mode; truncl and a cast switch it twice per call.
   if (rintl(exponent) == exponent && fabsl(exponent) <= 2147483647)
     return StoreDouble(IntegerPower(base, static_cast<std::int32_t>(lrintl(exponent))));
-  return StoreDouble(expl(exponent * CheckedLog(base)));
+  return StoreDouble(Exp(exponent * CheckedLog(base)));
 }
 
 double FluxToSunspotNumber(double flux)
@@ -178,23 +180,23 @@ void ComputePath()
   TModelState& m = Model;
 
   // Central angle and distance.
-  const double p = StoreDouble(sinl(Rad(m.DestLat)) * sinl(Rad(m.SourceLat)));
-  const double z = StoreDouble(cosl(Rad(m.DestLon) - Rad(m.SourceLon)) *
-                                   (cosl(Rad(m.DestLat)) * cosl(Rad(m.SourceLat))) +
+  const double p = StoreDouble(Sin(Rad(m.DestLat)) * Sin(Rad(m.SourceLat)));
+  const double z = StoreDouble(Cos(Rad(m.DestLon) - Rad(m.SourceLon)) *
+                                   (Cos(Rad(m.DestLat)) * Cos(Rad(m.SourceLat))) +
                                p);
   m.PathAngle = StoreDouble(GuardedArcCos(z));
   m.PathAngle = StoreDouble(Deg(m.PathAngle));
   m.PathDistance = StoreDouble(111.1L * m.PathAngle);
 
   // Azimuth at the destination.
-  const double n = StoreDouble(sinl(Rad(m.SourceLat)) - cosl(Rad(m.PathAngle)) * sinl(Rad(m.DestLat)));
-  const double a = StoreDouble(CheckedDiv(CheckedDiv(n, cosl(Rad(m.DestLat))), sinl(Rad(m.PathAngle))));
+  const double n = StoreDouble(Sin(Rad(m.SourceLat)) - Cos(Rad(m.PathAngle)) * Sin(Rad(m.DestLat)));
+  const double a = StoreDouble(CheckedDiv(CheckedDiv(n, Cos(Rad(m.DestLat))), Sin(Rad(m.PathAngle))));
   m.AzimuthFromDest = StoreDouble(GuardedArcCos(a));
   m.AzimuthFromDest = StoreDouble(Deg(m.AzimuthFromDest));
   m.AzimuthFromDest = ApplyQuadrant(m.AzimuthFromDest, m.DestLon, m.SourceLon);
 
   m.LayerHeight = StoreDouble(LayerHeightFor(m.SunspotNumber));
-  m.SolarDeclination = StoreDouble(cosl(Rad((static_cast<Real>(m.Month) - 6.25L) * 30)) * 23.4L);
+  m.SolarDeclination = StoreDouble(Cos(Rad((static_cast<Real>(m.Month) - 6.25L) * 30)) * 23.4L);
 
   // Hops: counted up from the reset value until each is short enough and rises steeply enough.
   AddHop();
@@ -210,14 +212,14 @@ void ComputePath()
 void ComputeSourceAzimuth()
 {
   TModelState& m = Model;
-  const double p = StoreDouble(sinl(Rad(m.SourceLat)) * sinl(Rad(m.DestLat)));
-  const double z = StoreDouble(cosl(Rad(m.SourceLon) - Rad(m.DestLon)) *
-                                   (cosl(Rad(m.SourceLat)) * cosl(Rad(m.DestLat))) +
+  const double p = StoreDouble(Sin(Rad(m.SourceLat)) * Sin(Rad(m.DestLat)));
+  const double z = StoreDouble(Cos(Rad(m.SourceLon) - Rad(m.DestLon)) *
+                                   (Cos(Rad(m.SourceLat)) * Cos(Rad(m.DestLat))) +
                                p);
   double g = StoreDouble(GuardedArcCos(z));
   g = StoreDouble(Deg(g));
-  const double n = StoreDouble(sinl(Rad(m.DestLat)) - cosl(Rad(g)) * sinl(Rad(m.SourceLat)));
-  const double a = StoreDouble(CheckedDiv(CheckedDiv(n, cosl(Rad(m.SourceLat))), sinl(Rad(g))));
+  const double n = StoreDouble(Sin(Rad(m.DestLat)) - Cos(Rad(g)) * Sin(Rad(m.SourceLat)));
+  const double a = StoreDouble(CheckedDiv(CheckedDiv(n, Cos(Rad(m.SourceLat))), Sin(Rad(g))));
   m.AzimuthFromSource = StoreDouble(Deg(GuardedArcCos(a)));
   m.AzimuthFromSource = ApplyQuadrant(m.AzimuthFromSource, m.SourceLon, m.DestLon);
 }
@@ -227,13 +229,13 @@ void LocatePoint()
   TModelState& m = Model;
   const Real q = Rad(static_cast<Real>(m.PointPosition) * m.HopAngle);
 
-  const double t = StoreDouble(sinl(q) * (cosl(Rad(m.DestLat)) * cosl(Rad(m.AzimuthFromDest))));
-  const double s = StoreDouble(cosl(q) * sinl(Rad(m.DestLat)) + t);
+  const double t = StoreDouble(Sin(q) * (Cos(Rad(m.DestLat)) * Cos(Rad(m.AzimuthFromDest))));
+  const double s = StoreDouble(Cos(q) * Sin(Rad(m.DestLat)) + t);
   m.PointLat = StoreDouble(GuardedArcSin(s));
   m.PointLat = StoreDouble(Deg(m.PointLat));
 
-  const double n = StoreDouble(cosl(q) - sinl(Rad(m.PointLat)) * sinl(Rad(m.DestLat)));
-  const double u = StoreDouble(CheckedDiv(n, cosl(Rad(m.PointLat)) * cosl(Rad(m.DestLat))));
+  const double n = StoreDouble(Cos(q) - Sin(Rad(m.PointLat)) * Sin(Rad(m.DestLat)));
+  const double u = StoreDouble(CheckedDiv(n, Cos(Rad(m.PointLat)) * Cos(Rad(m.DestLat))));
   m.PointLonOffset = StoreDouble(GuardedArcCos(u));
   m.PointLonOffset = StoreDouble(Deg(m.PointLonOffset));
   // West is positive: a path that leaves the destination eastward moves to smaller longitudes.
@@ -273,7 +275,7 @@ void ComputePointMuf()
     m.MagLat = StoreDouble(-1 * static_cast<Real>(m.MagLat));
     m.SeasonMonth = StoreDouble(static_cast<Real>(m.Month) + 6);
   }
-  m.SeasonCos = StoreDouble(cosl(Rad((static_cast<Real>(m.SeasonMonth) - 6.5L) * 30)));
+  m.SeasonCos = StoreDouble(Cos(Rad((static_cast<Real>(m.SeasonMonth) - 6.5L) * 30)));
   m.SummerWeight = StoreDouble(CheckedDiv(fabsl(m.SeasonCos) + m.SeasonCos, 2));
   m.WinterWeight = StoreDouble(CheckedDiv(fabsl(m.SeasonCos) - m.SeasonCos, 2));
 
@@ -294,10 +296,10 @@ void ComputePointMuf()
     m.DiurnalAngle = 60;
 
   m.ActivityFactor = StoreDouble(CheckedDiv(r, s * 175 + 175) + 1);
-  m.CriticalFreq = StoreDouble(RaisePower(cosl(Rad((static_cast<Real>(m.MagLat) - s * 5) + w * 5)), 0.5L) *
-                               (cosl(Rad(m.DiurnalAngle)) * (6.5L * m.ActivityFactor)));
+  m.CriticalFreq = StoreDouble(RaisePower(Cos(Rad((static_cast<Real>(m.MagLat) - s * 5) + w * 5)), 0.5L) *
+                               (Cos(Rad(m.DiurnalAngle)) * (6.5L * m.ActivityFactor)));
 
-  const Real ray = CheckedDiv(cosl(Rad(m.ElevationAngle)) * 6367, 6367 + static_cast<Real>(m.LayerHeight));
+  const Real ray = CheckedDiv(Cos(Rad(m.ElevationAngle)) * 6367, 6367 + static_cast<Real>(m.LayerHeight));
   m.SecantFactor = StoreDouble(RaisePower(1 - RaisePower(ray, 2), -0.5L));
   m.PointMuf = StoreDouble(static_cast<Real>(m.CriticalFreq) * m.SecantFactor);
 }
@@ -307,10 +309,10 @@ void ComputePointLufTerm()
   TModelState& m = Model;
 
   // Solar zenith angle at the point; at UTC 12 the sun stands over longitude 0.
-  const double p = StoreDouble(sinl(Rad(m.SolarDeclination)) * sinl(Rad(m.PointLat)));
-  const Real q = cosl(Rad(m.SolarDeclination)) * cosl(Rad(m.PointLat));
+  const double p = StoreDouble(Sin(Rad(m.SolarDeclination)) * Sin(Rad(m.PointLat)));
+  const Real q = Cos(Rad(m.SolarDeclination)) * Cos(Rad(m.PointLat));
   const Real hourAngle = static_cast<Real>(m.PointLon) - static_cast<double>(15 * (m.Hour - 12));
-  const double z = StoreDouble(cosl(Rad(hourAngle)) * q + p);
+  const double z = StoreDouble(Cos(Rad(hourAngle)) * q + p);
   m.SolarZenith = StoreDouble(Deg(GuardedArcCos(z)));
 
   // The two branches do not meet at 85 degrees; the test is strict.
@@ -318,9 +320,9 @@ void ComputePointLufTerm()
   if (m.SolarZenith > 85)
     m.AbsorptionIndex = StoreDouble(RaisePower(static_cast<Real>(m.SolarZenith) - 80, -0.5L) * activity);
   else
-    m.AbsorptionIndex = StoreDouble(RaisePower(cosl(Rad(m.SolarZenith)), 0.3L) * activity);
+    m.AbsorptionIndex = StoreDouble(RaisePower(Cos(Rad(m.SolarZenith)), 0.3L) * activity);
 
-  m.ObliquityFactor = StoreDouble(RaisePower(1 - RaisePower(cosl(Rad(m.ElevationAngle)), 2) * 0.965L, -0.5L));
+  m.ObliquityFactor = StoreDouble(RaisePower(1 - RaisePower(Cos(Rad(m.ElevationAngle)), 2) * 0.965L, -0.5L));
   m.PointLufTerm = StoreDouble((RaisePower(m.AbsorptionIndex, 2) * 0.028L) * m.ObliquityFactor);
 }
 

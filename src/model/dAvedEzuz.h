@@ -74,7 +74,8 @@ struct TModelState {
 // g++ 12's -fsanitize=undefined from reporting it as a null pointer.
 extern thread_local constinit TModelState Model;
 
-// Zeroes every numeric field and sets DegToRad and RadToDeg; keeps the per-hour arrays.
+// Zeroes every numeric field and sets DegToRad and RadToDeg; keeps the per-hour arrays. Starts
+// a new run of the maths memo (MathMemo.h).
 void ResetModel();
 
 // Shared numeric functions; the angles are radians.
