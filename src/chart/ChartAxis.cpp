@@ -214,6 +214,10 @@ double NextNiceStep(double step)
   // Zero, negatives and infinities have no next step.
   if (!(step > 0) || !std::isfinite(step))
     return step;
+  // Below this the power of ten underflows to 0 and the step would never grow again.
+  constexpr double Tiniest = 1e-300;
+  if (step < Tiniest)
+    return Tiniest;
   // Scaling by powers of ten is inexact in binary: a mantissa a hair below 2, 5 or 10 counts
   // as reached, so that every call moves on.
   constexpr double Tolerance = 1 - 1e-9;

@@ -46,6 +46,8 @@ TEST(NextNiceStep, GoesOneTwoFiveTimesAPowerOfTen)
       {20, 50},   {60, 100},  {0.1, 0.2},  {0.3, 0.5}, {0.5, 1},  {1e-12, 2e-12},
       // Far from 1, where scaling by ten drifts: every call still moves on.
       {2e20, 5e20}, {5e-15, 1e-14}, {1e300, 2e300},
+      // Subnormal steps, whose power of ten underflows, jump to the tiniest nice step.
+      {4.9e-324, 1e-300}, {1e-310, 1e-300},
   };
   for (const auto& c : cases)
     EXPECT_NEAR(NextNiceStep(c.From), c.Next, c.Next * 1e-12) << c.From;
@@ -475,6 +477,8 @@ TEST(ChartAxis, StepStartsAtOneOrTheSmallestAndGrowsOnlyWithSeparation)
   EXPECT_EQ(axis.ComputeLabelStep(), 1e-12) << "a range below 1 starts from the smallest step";
   axis.SetLabelsSeparation(10);
   EXPECT_NEAR(axis.ComputeLabelStep(), 0.05, 1e-15);  // 10 labels; 0.02 would give 25
+  axis.SetIncrement(4.9e-324);  // the smallest subnormal once kept the step at 0 for ever
+  EXPECT_NEAR(axis.ComputeLabelStep(), 0.05, 1e-15);
 }
 
 TEST(ChartAxis, ZeroRangePutsEveryLabelOnTheCentre)
