@@ -655,12 +655,9 @@ private:
         if (chart.Canvas().Dirty())
           Fail("a buffered frame left the kept picture out of date");
         if (chart.Monochrome())
-          for (int y = 0; y < window.Height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(window.Image().constScanLine(y));
-            for (int x = 0; x < window.Width(); ++x)
-              if (row[x] != 0xFF000000u && row[x] != 0xFFFFFFFFu)
-                Fail("a monochrome frame has a third colour");
-          }
+          for (const std::uint32_t pixel : window.Image().Pixels)
+            if (pixel != 0xFF000000u && pixel != 0xFFFFFFFFu)
+              Fail("a monochrome frame has a third colour");
       }
       break;
     case 1: {

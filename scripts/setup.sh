@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake g++ make
   qt6-base-dev
+  # The chart's text and the PNG files, made without Qt: fonts found by fontconfig, shaped by
+  # HarfBuzz, drawn by FreeType; libpng writes the files.
+  libfreetype-dev libfontconfig-dev libharfbuzz-dev libpng-dev pkg-config
   # The window asks the window manager for its frame before it first shows, and the X server
   # for held keys as one release.
   libxcb1-dev libxcb-xkb-dev

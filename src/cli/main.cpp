@@ -133,7 +133,7 @@ std::string RunFailureMessage(const ESkyhopError& failure, const TCliView& view)
   return shown;
 }
 
-// A closed standard stream's number would go to the next file opened (the PNG, one of Qt's),
+// A closed standard stream's number would go to the next file opened (the PNG, a font),
 // and writes meant for the stream with it; a descriptor open for reading only keeps the place
 // and makes every write fail.
 void KeepStandardStreamsTaken()

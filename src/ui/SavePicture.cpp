@@ -8,6 +8,7 @@
 
 #include "base/ReplaceFile.h"
 #include "platform/FailureDisplay.h"
+#include "platform/ImageDevice.h"
 #include "platform/PicturePng.h"
 
 QString AskPngFileName(QWidget* parent, const QString& suggested)
@@ -26,7 +27,7 @@ bool SavePicture(QWidget* owner, const QImage& picture, const TAskFileName& ask,
   if (name.isEmpty())
     return false;
   const std::string path = QFile::encodeName(name).toStdString();
-  const std::optional<std::string> png = picture.isNull() ? std::nullopt : EncodePng(picture);
+  const std::optional<std::string> png = picture.isNull() ? std::nullopt : EncodePng(PixelImageOf(picture));
   if (!png) {
     ShowFailure(owner, "Not enough memory for a " + std::to_string(picture.width()) + "x" +
                            std::to_string(picture.height()) + " picture");
