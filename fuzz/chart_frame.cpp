@@ -1,4 +1,4 @@
-// A chart built from the input and drawn through the Qt-backed raster device, text included.
+// A chart built from the input and drawn through the raster device, text included.
 //
 // Input: a byte that picks the starting chart (even: the main window's chart with two curves,
 // odd: a bare chart), then operations, each an opcode byte and its operands, until the input
@@ -15,9 +15,6 @@
 //   monochrome one leaves only black and white on the window;
 // - a click with no notification assigned changes nothing.
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QtGlobal>
 #include <algorithm>
 #include <array>
 #include <cfloat>
@@ -697,30 +694,10 @@ private:
   int FPaints = 0;
 };
 
-void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-  if (type == QtCriticalMsg || type == QtFatalMsg)
-    std::fprintf(stderr, "chart_frame: Qt: %s\n", message.toLocal8Bit().constData());
-}
-
 }  // namespace
 
 // The system's fontconfig keeps a little memory it never frees; not ours to find.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-  // Text needs a GUI application; offscreen, so that no display is ever required.
-  qInstallMessageHandler(KeepQtQuiet);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "fuzz_chart_frame";
-  static char* argv[] = {name, nullptr};
-  // Never destroyed: Qt's fonts and caches live until the process ends.
-  static QGuiApplication* application = new QGuiApplication(argc, argv);
-  (void)application;
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
