@@ -172,9 +172,12 @@ FcPattern* FontPattern(const std::string& family, int pixels, int style)
 struct TTextRenderer::TImpl {
   struct TSizedFont {
     int Pixels = 0;
+    int Style = 0;
     TFontMetrics Metrics;
     int UnderlineTop = 0, LineThickness = 1, StrikeOutTop = 0;
     std::vector<std::unique_ptr<TFace>> Faces;  // the first is the font's own; the others fall back
+    TDeviceFont Wanted;                         // what was asked for, to look for fallbacks
+    bool Sorted = false;                        // fallbacks looked for only when a character needs one
     FcFontSet* Candidates = nullptr;            // fallback fonts in fontconfig's order
     int NextCandidate = 0;
     std::unordered_map<std::string, TShapedText> Shaped;
@@ -243,6 +246,7 @@ struct TTextRenderer::TImpl {
       Fonts.clear();
     auto font = std::make_unique<TSizedFont>();
     font->Pixels = pixels;
+    font->Style = style;
     FcPattern* pattern = FontPattern(wanted.Name, pixels, style);
     FcResult result;
     if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
@@ -250,7 +254,7 @@ struct TTextRenderer::TImpl {
         font->Faces.push_back(std::move(face));
       FcPatternDestroy(match);
     }
-    font->Candidates = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
+    font->Wanted = wanted;
     FcPatternDestroy(pattern);
     if (!font->Faces.empty())
       MeasureLines(*font);
@@ -289,6 +293,13 @@ struct TTextRenderer::TImpl {
     for (std::size_t index = 0; index < font.Faces.size(); ++index)
       if (FT_Get_Char_Index(font.Faces[index]->Face, point) != 0)
         return int(index);
+    if (!font.Sorted) {
+      font.Sorted = true;
+      FcPattern* pattern = FontPattern(font.Wanted.Name, font.Pixels, font.Style);
+      FcResult result;
+      font.Candidates = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
+      FcPatternDestroy(pattern);
+    }
     while (font.Candidates && font.NextCandidate < std::min(font.Candidates->nfont, MaxFallbackCandidates) &&
            font.Faces.size() < MaxFaces) {
       FcPattern* candidate = font.Candidates->fonts[font.NextCandidate++];
