@@ -21,8 +21,6 @@ packages=(
   dbus-daemon at-spi2-core python3-pyatspi
   # make package: dpkg-shlibdeps finds the libraries' packages, file tells it which files are ELF.
   dpkg-dev file
-  # make bench: whole-process timings.
-  hyperfine
 )
 
 missing=()
