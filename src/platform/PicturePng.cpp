@@ -4,6 +4,7 @@
 
 #include <csetjmp>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 TPixelImage PaintedImage(int width, int height, const std::function<void(TDrawingDevice&)>& paint, int pixelsPerInch)
@@ -34,9 +35,38 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t length)
 
 void NoFlush(png_structp) {}
 
+// The picture's colours when they fit a palette, with each pixel's index; none when there are
+// more than 256. Charts have a few dozen colours: a palette makes a third of the bytes to
+// compress.
+bool Palette(const TPixelImage& image, std::vector<png_color>& colours, std::vector<png_byte>& indices)
+{
+  std::unordered_map<std::uint32_t, png_byte> known;
+  indices.resize(image.Pixels.size());
+  std::uint32_t last = 0;
+  png_byte lastIndex = 0;
+  bool any = false;
+  for (std::size_t i = 0; i < image.Pixels.size(); ++i) {
+    const std::uint32_t pixel = image.Pixels[i] & 0xFFFFFFu;
+    if (!any || pixel != last) {
+      auto found = known.find(pixel);
+      if (found == known.end()) {
+        if (known.size() == 256)
+          return false;
+        found = known.emplace(pixel, png_byte(known.size())).first;
+        colours.push_back({png_byte(pixel >> 16), png_byte(pixel >> 8), png_byte(pixel)});
+      }
+      last = pixel, lastIndex = found->second, any = true;
+    }
+    indices[i] = lastIndex;
+  }
+  return true;
+}
+
 // libpng reports failures by longjmp, which must not cross C++ objects with destructors: the
-// rows are converted and written here, in plain C style, by the caller's buffers.
-bool WritePng(const TPixelImage& image, std::string& out, std::vector<png_byte>& row)
+// rows are converted and written here, in plain C style, by the caller's buffers. With colours,
+// the rows are the palette's indices.
+bool WritePng(const TPixelImage& image, const std::vector<png_color>& colours, const std::vector<png_byte>& indices,
+              std::string& out, std::vector<png_byte>& row)
 {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png)
@@ -46,15 +76,23 @@ bool WritePng(const TPixelImage& image, std::string& out, std::vector<png_byte>&
     png_destroy_write_struct(&png, &info);
     return false;
   }
+  const bool indexed = !colours.empty();
   png_set_write_fn(png, &out, AppendBytes, NoFlush);
-  png_set_IHDR(png, info, png_uint_32(image.Width), png_uint_32(image.Height), 8, PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, png_uint_32(image.Width), png_uint_32(image.Height), 8,
+               indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (indexed)
+    png_set_PLTE(png, info, colours.data(), int(colours.size()));
   // Charts are mostly runs of one colour: the fastest compression keeps them small and costs a
   // fraction of the default's time.
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, indexed ? PNG_FILTER_NONE : PNG_FILTER_SUB);
   png_set_compression_level(png, 1);
   png_write_info(png, info);
   for (int y = 0; y < image.Height; ++y) {
+    if (indexed) {
+      png_write_row(png, indices.data() + std::size_t(y) * image.Width);
+      continue;
+    }
     const std::uint32_t* pixels = image.Pixels.data() + std::size_t(y) * image.Width;
     for (int x = 0; x < image.Width; ++x) {
       row[3 * std::size_t(x)] = png_byte(pixels[x] >> 16);
@@ -76,8 +114,14 @@ std::optional<std::string> EncodePng(const TPixelImage& image)
     return std::nullopt;
   try {
     std::string out;
-    std::vector<png_byte> row(std::size_t(image.Width) * 3);
-    if (!WritePng(image, out, row))
+    std::vector<png_color> colours;
+    std::vector<png_byte> indices, row;
+    if (!Palette(image, colours, indices)) {
+      colours.clear();
+      indices = {};
+      row.resize(std::size_t(image.Width) * 3);
+    }
+    if (!WritePng(image, colours, indices, out, row))
       return std::nullopt;
     return out;
   } catch (const std::bad_alloc&) {

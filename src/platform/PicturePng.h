@@ -16,5 +16,6 @@ class TDrawingDevice;
 TPixelImage PaintedImage(int width, int height, const std::function<void(TDrawingDevice&)>& paint,
                          int pixelsPerInch = 96);
 
-// The image as PNG file contents (8-bit RGB); none when it cannot be encoded (no memory).
+// The image as PNG file contents: 8-bit indices into a palette when it has at most 256 colours,
+// else 8-bit RGB; none when it cannot be encoded (no memory).
 std::optional<std::string> EncodePng(const TPixelImage& image);
