@@ -250,7 +250,7 @@ int main(int argc, char** argv)
   const TCliParse parse = ParseCliArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (!parse.Error.empty()) {
     Complain(parse.Error);
-    std::cerr << '\n' << CliUsage;
+    std::cerr << CliTryHelp;
     return 2;
   }
   errno = 0;

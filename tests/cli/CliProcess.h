@@ -1,8 +1,13 @@
 #pragma once
 // Running the built skyhop-cli as a process from a test: its exit status and what it wrote.
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/types.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
 
 #include <fstream>
 #include <sstream>
@@ -23,6 +28,40 @@ inline std::string ReadFile(const std::string& path)
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// A pseudo-terminal: its controlling side and the path of the side the program opens; nothing
+// when none can be had.
+struct TTerminal {
+  int Master = -1;
+  std::string Path;
+};
+
+inline std::optional<TTerminal> OpenTerminal()
+{
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || !ptsname(master)) {
+    if (master >= 0)
+      close(master);
+    return std::nullopt;
+  }
+  return TTerminal{master, ptsname(master)};
+}
+
+// What the program wrote to the terminal, once it has gone (the terminal turns each newline into
+// CR LF); closes it. Read gives what was written, then fails: EIO, or EAGAIN rather than waiting
+// for ever if the program never opened the terminal. Whatever the program writes must fit in
+// the terminal's buffer, as nothing reads it while the program runs.
+inline std::string ReadAndCloseTerminal(const TTerminal& terminal)
+{
+  fcntl(terminal.Master, F_SETFL, fcntl(terminal.Master, F_GETFL) | O_NONBLOCK);
+  std::string shown;
+  char buffer[4096];
+  ssize_t count = 0;
+  while ((count = read(terminal.Master, buffer, sizeof buffer)) > 0)
+    shown.append(buffer, static_cast<std::size_t>(count));
+  close(terminal.Master);
+  return shown;
 }
 
 // Starts the program with only the given environment variables set and the given streams;

@@ -33,6 +33,11 @@
 
 namespace {
 
+const std::string TryHelp = "Try 'skyhop-cli --help'.\n";
+
+// What follows a message's first line.
+std::string AfterFirstLine(const std::string& text) { return text.substr(text.find('\n') + 1); }
+
 // Where the program's standard output goes.
 enum class TStdout { File, DevFull, Closed };
 
@@ -103,29 +108,17 @@ void ExpectTheSameReport(const TSameRun& c)
 // As RunCli, with standard error on a pseudo-terminal; nothing when none can be had.
 std::optional<TRun> RunCliOnTerminal(const std::vector<std::string>& arguments)
 {
-  const int master = posix_openpt(O_RDWR | O_NOCTTY);
-  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || !ptsname(master)) {
-    if (master >= 0)
-      close(master);
+  const std::optional<TTerminal> terminal = OpenTerminal();
+  if (!terminal)
     return std::nullopt;
-  }
-  const std::string terminal = ptsname(master);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, terminal.c_str(), O_RDWR | O_NOCTTY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, terminal->Path.c_str(), O_RDWR | O_NOCTTY, 0);
   TRun run;
-  // The message is far shorter than the terminal's buffer, so the program never waits on us.
   run.Status = Spawn(arguments, {"LC_ALL=C"}, actions);
   posix_spawn_file_actions_destroy(&actions);
-  // Once the program has gone, read gives what it wrote, then fails (EIO; EAGAIN rather than
-  // waiting for ever if the program never opened the terminal).
-  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-  char buffer[4096];
-  ssize_t count = 0;
-  while ((count = read(master, buffer, sizeof buffer)) > 0)
-    run.Err.append(buffer, static_cast<std::size_t>(count));
-  close(master);
+  run.Err = ReadAndCloseTerminal(*terminal);
   return run;
 }
 
@@ -312,9 +305,59 @@ TEST(Cli, FailuresAndUsage)
     EXPECT_TRUE(run.Out.empty()) << run.Out;
   }
 
+}
+
+// A usage error is its message and where to look, on two lines; --help and --version are
+// shown on standard output, the help within 80 columns.
+TEST(Cli, UsageErrorsHelpAndVersion)
+{
+  struct TCase {
+    std::vector<std::string> Arguments;
+    std::string Message;
+  };
+  const TCase cases[] = {
+      {{"--bogus"}, "unknown argument '--bogus'"},
+      {{"stray"}, "unknown argument 'stray'"},
+      {{"-x"}, "unknown argument '-x'"},
+      // Each option once: the second value would silently win.
+      {{"--png", "a.png", "--png", "b.png"}, "--png is given more than once"},
+      {{"--flux=75", "--flux", "80"}, "--flux is given more than once"},
+      {{"--year", "--year"}, "--year is given more than once"},
+      {{"--bands", "--freq", "7.1", "--freq=14.1"}, "--freq is given more than once"},
+      {{"-h", "--help"}, "--help is given more than once"},
+      {{"--version", "-V"}, "--version is given more than once"},
+      // -- ends the options, and nothing may follow it.
+      {{"--", "--flux", "75"}, "unexpected argument '--flux' after --: skyhop-cli takes options only"},
+      {{"--flux", "75", "--", "x"}, "unexpected argument 'x' after --: skyhop-cli takes options only"},
+      {{"--", "--"}, "unexpected argument '--' after --: skyhop-cli takes options only"},
+  };
+  for (const TCase& c : cases) {
+    const TRun run = RunCli(c.Arguments);
+    EXPECT_EQ(run.Status, 2) << testing::PrintToString(c.Arguments);
+    EXPECT_EQ(run.Err, "skyhop-cli: " + c.Message + "\n" + TryHelp);
+    EXPECT_EQ(run.Out, "");
+  }
+
+  // -- may end an empty list, and an option's value may be "--" itself.
+  const std::string path = TempPath("dashes.png");
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--format", "json", "--"}, {"--"}, {"--png", path, "--title", "--"}}) {
+    const TRun run = RunCli(arguments);
+    EXPECT_EQ(run.Status, 0) << testing::PrintToString(arguments) << run.Err;
+  }
+  std::remove(path.c_str());
+
   const TRun help = RunCli({"--help"});
   EXPECT_EQ(help.Status, 0);
+  EXPECT_EQ(help.Err, "");
   EXPECT_EQ(help.Out.rfind("usage: skyhop-cli", 0), 0u);
+  std::istringstream lines(help.Out);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_EQ(line.find('\t'), std::string::npos) << line;
+  }
+  EXPECT_EQ(RunCli({"-h"}).Out, help.Out);
+  EXPECT_EQ(RunCli({"-V"}).Out, "skyhop-cli " SKYHOP_VERSION "\n");
 }
 
 TEST(Cli, TextReportShowsFiguresAndHourTable)
@@ -486,7 +529,7 @@ TEST(CliPng, BadSizesAreUsageErrors)
     const TRun run = RunCli({"--png", path, "--size", size});
     EXPECT_EQ(run.Status, 2) << size;
     EXPECT_EQ(run.Err.rfind("skyhop-cli: --size: ", 0), 0u) << run.Err;
-    EXPECT_NE(run.Err.find("\nusage: skyhop-cli"), std::string::npos) << run.Err;
+    EXPECT_EQ(AfterFirstLine(run.Err), TryHelp) << run.Err;
     EXPECT_NE(access(path.c_str(), F_OK), 0) << size;
   }
   const TRun alone = RunCli({"--size", "200x200"});
@@ -723,7 +766,7 @@ TEST(CliLocatorSunspotYear, MistakesAreNamed)
     EXPECT_EQ(run.Status, c.Status) << testing::PrintToString(c.Arguments);
     EXPECT_EQ(run.Err.rfind(c.ErrStart, 0), 0u) << run.Err;
     if (c.Status == 2) {
-      EXPECT_NE(run.Err.find("\nusage: skyhop-cli"), std::string::npos) << run.Err;
+      EXPECT_EQ(AfterFirstLine(run.Err), TryHelp) << run.Err;
     }
     EXPECT_EQ(run.Out, "");
   }
