@@ -487,36 +487,54 @@ TEST(CliPng, ReplacesAnOldFileOrTheLinkedOneAndLeavesNothingBeside)
   ASSERT_NE(mkdtemp(folder.data()), nullptr);
   const std::string path = folder + "/chart.png";
   const std::string link = folder + "/link.png";
+  const std::string dangling = folder + "/dangling.png";
+  const std::string made = folder + "/made.png";
   std::ofstream(path) << "an older file";
   ASSERT_EQ(symlink("chart.png", link.c_str()), 0);
-  for (const std::string& given : {path, link}) {
+  // A link that leads nowhere yet makes its target.
+  ASSERT_EQ(symlink("made.png", dangling.c_str()), 0);
+  for (const auto& [given, written] : {std::pair{path, path}, {link, path}, {dangling, made}}) {
     std::ofstream(path) << "an older file";
     const TRun run = RunCli({"--png", given});
     EXPECT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(PngSize(ReadFile(path)), std::make_pair(750L, 250L)) << given;
-    struct stat linkStatus {};
-    EXPECT_TRUE(lstat(link.c_str(), &linkStatus) == 0 && S_ISLNK(linkStatus.st_mode)) << given;
+    EXPECT_EQ(PngSize(ReadFile(written)), std::make_pair(750L, 250L)) << given;
+    for (const std::string& name : {link, dangling}) {
+      struct stat linkStatus {};
+      EXPECT_TRUE(lstat(name.c_str(), &linkStatus) == 0 && S_ISLNK(linkStatus.st_mode)) << given;
+    }
     std::vector<std::string> entries = FolderEntries(folder);
     std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries, (std::vector<std::string>{"chart.png", "link.png"})) << given;
+    std::vector<std::string> expected = {"chart.png", "dangling.png", "link.png"};
+    if (written == made)
+      expected.push_back("made.png");
+    EXPECT_EQ(entries, expected) << given;
   }
-  std::remove(link.c_str());
-  std::remove(path.c_str());
+  for (const std::string& name : {link, dangling, made, path})
+    std::remove(name.c_str());
   rmdir(folder.c_str());
 }
 
-TEST(CliPng, AFileThatCannotBeWrittenIsNamed)
+TEST(CliPng, AFileThatCannotBeWrittenIsNamedWithTheCause)
 {
   std::string folder = TempPath("folderXXXXXX");
   ASSERT_NE(mkdtemp(folder.data()), nullptr);
-  const std::string cases[] = {folder + "/missing/chart.png", folder, "/dev/full"};
-  for (const std::string& path : cases) {
+  const std::string loop = folder + "/loop.png";
+  ASSERT_EQ(symlink("loop.png", loop.c_str()), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {folder + "/missing/chart.png", "cannot create a file in '" + folder + "/missing': No such file or directory"},
+      {folder, "Is a directory"},
+      {"/dev/full", "No space left on device"},
+      {loop, "Too many levels of symbolic links"},
+      {"/proc/version", "cannot create a file in '/proc': its file system takes no new files"},
+  };
+  for (const auto& [path, reason] : cases) {
     const TRun run = RunCli({"--png", path, "--format", "json"});
     EXPECT_EQ(run.Status, 1) << path;
-    EXPECT_EQ(run.Err.rfind("skyhop-cli: cannot write '" + path + "': ", 0), 0u) << run.Err;
+    EXPECT_EQ(run.Err, "skyhop-cli: cannot write '" + path + "': " + reason + "\n");
     EXPECT_EQ(run.Out, "");  // no report after a failed picture
   }
-  EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{});
+  EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"loop.png"});
+  std::remove(loop.c_str());
   rmdir(folder.c_str());
 }
 
