@@ -2,6 +2,7 @@
 // Running the built skyhop-cli as a process from a test: its exit status and what it wrote.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -80,5 +81,15 @@ inline bool StartCli(const std::vector<std::string>& arguments, const std::vecto
   for (auto& e : envText)
     envp.push_back(e.data());
   envp.push_back(nullptr);
-  return posix_spawn(&pid, SKYHOP_CLI_PATH, &actions, nullptr, argv.data(), envp.data()) == 0;
+  // SIGPIPE as a shell leaves it, whatever this process does with it.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  const bool started = posix_spawn(&pid, SKYHOP_CLI_PATH, &actions, &attributes, argv.data(), envp.data()) == 0;
+  posix_spawnattr_destroy(&attributes);
+  return started;
 }

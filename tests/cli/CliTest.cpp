@@ -38,8 +38,8 @@ const std::string TryHelp = "Try 'skyhop-cli --help'.\n";
 // What follows a message's first line.
 std::string AfterFirstLine(const std::string& text) { return text.substr(text.find('\n') + 1); }
 
-// Where the program's standard output goes.
-enum class TStdout { File, DevFull, Closed };
+// Where the program's standard output goes; ReaderGone is a pipe that nothing reads any more.
+enum class TStdout { File, DevFull, Closed, ReaderGone };
 
 // CTest runs the cases of this file in parallel processes: names of their own for each.
 std::string TempPath(const std::string& name)
@@ -48,17 +48,16 @@ std::string TempPath(const std::string& name)
 }
 
 // Runs the program with only the given environment variables set and the given streams; its
-// exit status, or -1.
+// exit status, 128 + the signal's number when one ended it (as a shell tells it), or -1.
 int Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
           const posix_spawn_file_actions_t& actions)
 {
-
   pid_t pid = 0;
   if (!StartCli(arguments, environment, actions, pid))
     return -1;
   int status = 0;
   waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
 }
 
 TRun RunCli(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {"LC_ALL=C"},
@@ -68,16 +67,23 @@ TRun RunCli(const std::vector<std::string>& arguments, const std::vector<std::st
   const std::string errPath = TempPath("err.txt");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  int pipeEnds[2] = {-1, -1};
   if (stdoutTo == TStdout::File)
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   else if (stdoutTo == TStdout::DevFull)
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
-  else
+  else if (stdoutTo == TStdout::ReaderGone && pipe(pipeEnds) == 0) {
+    close(pipeEnds[0]);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+  } else
     posix_spawn_file_actions_addclose(&actions, 1);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   TRun run;
   run.Status = Spawn(arguments, environment, actions);
   posix_spawn_file_actions_destroy(&actions);
+  if (pipeEnds[1] >= 0)
+    close(pipeEnds[1]);
   run.Out = ReadFile(outPath);
   run.Err = ReadFile(errPath);
   std::remove(outPath.c_str());
@@ -383,6 +389,8 @@ TEST(Cli, VersionComesFromTheProject)
 TEST(Cli, AFailedWriteOfStandardOutputFails)
 {
   const std::string png = TempPath("beside-report.png");
+  const std::string rows = TempPath("rows.csv");
+  std::ofstream(rows) << "-28,-23,47.5,122.2,75,2\n";
   struct TCase {
     std::vector<std::string> Arguments;
     TStdout StdoutTo;
@@ -397,6 +405,10 @@ TEST(Cli, AFailedWriteOfStandardOutputFails)
       {{"--png", png}, TStdout::DevFull, 0},  // nothing goes to standard output
       // The report fails; the picture is still written whole.
       {{"--png", png, "--format", "csv"}, TStdout::Closed, 1},
+      // A reader that goes away (| head) ends the program by SIGPIPE, silently, as it ends others.
+      {{"--format", "json"}, TStdout::ReaderGone, 128 + SIGPIPE},
+      {{"--year", "--format", "csv"}, TStdout::ReaderGone, 128 + SIGPIPE},
+      {{"--batch", rows}, TStdout::ReaderGone, 128 + SIGPIPE},
   };
   for (const TCase& c : cases) {
     std::remove(png.c_str());
@@ -411,6 +423,7 @@ TEST(Cli, AFailedWriteOfStandardOutputFails)
     }
   }
   std::remove(png.c_str());
+  std::remove(rows.c_str());
 }
 
 TEST(Cli, ControlCharactersAreEscapedOnlyOnATerminal)
@@ -986,4 +999,96 @@ TEST(CliPng, TitleAndPixelsPerInch)
     EXPECT_EQ(run.Status, 2) << testing::PrintToString(c.Arguments);
     EXPECT_EQ(run.Err.rfind(c.Err, 0), 0u) << run.Err;
   }
+}
+
+namespace {
+
+// A command of the README's code blocks and the lines shown after it ("$ skyhop-cli ..." only).
+struct TReadmeExample {
+  std::vector<std::string> Arguments;
+  std::string OutputFile;  // after ">"
+  std::vector<std::string> Shown;
+};
+
+std::vector<TReadmeExample> ReadmeExamples()
+{
+  std::ifstream readme(SKYHOP_README);
+  std::vector<TReadmeExample> examples;
+  bool inBlock = false;
+  bool shown = false;  // the lines after a "$ " command are its output
+  std::string command;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("```", 0) == 0) {
+      inBlock = !inBlock;
+      shown = false;
+      continue;
+    }
+    if (!inBlock)
+      continue;
+    if (shown) {
+      if (line != "...")
+        examples.back().Shown.push_back(line);
+      continue;
+    }
+    const bool prompt = line.rfind("$ skyhop-cli ", 0) == 0;
+    if (command.empty() && !prompt && line.rfind("skyhop-cli ", 0) != 0)
+      continue;
+    // The synopsis is no command.
+    if (line.find_first_of("[|") != std::string::npos)
+      continue;
+    command += line.substr(prompt ? 2 : 0);
+    if (!command.empty() && command.back() == '\\') {
+      command.pop_back();
+      continue;
+    }
+    TReadmeExample example;
+    std::istringstream words(command);
+    std::string word;
+    words >> word;  // skyhop-cli
+    while (words >> word) {
+      if (word == ">")
+        words >> example.OutputFile;
+      else
+        example.Arguments.push_back(word);
+    }
+    examples.push_back(example);
+    command.clear();
+    shown = prompt;
+  }
+  return examples;
+}
+
+}  // namespace
+
+// Every command the README shows runs as written, in a folder that has the rows it shows for
+// --batch, and says what the README says it does.
+TEST(CliReadme, ExamplesRunAsWritten)
+{
+  std::string folder = TempPath("readmeXXXXXX");
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  std::ofstream(folder + "/paths.csv") << "dest_locator,source_locator,flux,month\nPM95vq,IO91wm,150,6\n"
+                                          "PM95vq,FN31pr,150,6\n";
+  const std::vector<TReadmeExample> examples = ReadmeExamples();
+  ASSERT_GE(examples.size(), 9u);
+  for (TReadmeExample example : examples) {
+    std::vector<std::string> files;  // the pictures it writes, and the rows it reads
+    for (std::string& argument : example.Arguments)
+      if (argument.size() > 4 && (argument.ends_with(".png") || argument.ends_with(".csv"))) {
+        argument = folder + "/" + argument;
+        files.push_back(argument);
+      }
+    const TRun run = RunCli(example.Arguments);
+    EXPECT_EQ(run.Status, 0) << testing::PrintToString(example.Arguments) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    // Pictures alone leave standard output empty.
+    EXPECT_EQ(run.Out.empty(), example.OutputFile.empty() && !files.empty() && example.Shown.empty())
+        << testing::PrintToString(example.Arguments);
+    for (const std::string& path : files)
+      if (path.ends_with(".png")) {
+        EXPECT_GT(PngSize(ReadFile(path)).first, 0) << path;
+      }
+    for (const std::string& line : example.Shown)
+      EXPECT_NE(run.Out.find(line + "\n"), std::string::npos) << line << "\n" << run.Out;
+  }
+  std::system(("rm -rf '" + folder + "'").c_str());
 }
