@@ -95,8 +95,8 @@ int WritePicture(TChartPngStatus status, const std::string& png, const std::stri
   case TChartPngStatus::ChartFailed: throw ESkyhopError(failure);
   case TChartPngStatus::OutOfMemory: throw std::bad_alloc();
   }
-  if (const int error = ReplaceFileContents(path, png)) {
-    Complain("cannot write '" + path + "': " + std::strerror(error));
+  if (const TReplaceResult written = ReplaceFileContents(path, png); written.Error) {
+    Complain("cannot write '" + path + "': " + written.Reason);
     return 1;
   }
   return 0;
@@ -250,7 +250,7 @@ int main(int argc, char** argv)
   const TCliParse parse = ParseCliArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (!parse.Error.empty()) {
     Complain(parse.Error);
-    std::cerr << '\n' << CliUsage;
+    std::cerr << CliTryHelp;
     return 2;
   }
   errno = 0;

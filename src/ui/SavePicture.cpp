@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileDialog>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -33,8 +32,8 @@ bool SavePicture(QWidget* owner, const QImage& picture, const TAskFileName& ask,
                            std::to_string(picture.height()) + " picture");
     return false;
   }
-  if (const int error = ReplaceFileContents(path, *png)) {
-    ShowFailure(owner, "Cannot write '" + name.toStdString() + "': " + std::strerror(error));
+  if (const TReplaceResult written = ReplaceFileContents(path, *png); written.Error) {
+    ShowFailure(owner, "Cannot write '" + name.toStdString() + "': " + written.Reason);
     return false;
   }
   return true;

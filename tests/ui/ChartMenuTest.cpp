@@ -226,7 +226,8 @@ TEST_F(ChartMenuTest, ASaveCancelledOrFailedChangesNothing)
   const TCase cases[] = {
       {"", ""},  // cancelled
       {Folder.filePath("missing/chart.png"),
-       "Cannot write '" + Folder.filePath("missing/chart.png") + "': No such file or directory."},
+       "Cannot write '" + Folder.filePath("missing/chart.png") + "': cannot create a file in '" +
+           Folder.filePath("missing") + "': No such file or directory."},
       {Folder.path(), "Cannot write '" + Folder.path() + "': Is a directory."},
   };
   for (const TCase& c : cases) {
