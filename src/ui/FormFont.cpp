@@ -65,11 +65,14 @@ QFont NarrowedToFit(QFont font, const std::vector<std::pair<QString, int>>& capt
   if (AllFit(font, captions))
     return font;
   // Qt takes a stretch as a share of the normal width and picks the face nearest to it, so
-  // counting down from 100 passes the stand-in's own width first.
-  for (int stretch = QFont::Unstretched - 1; stretch >= NarrowestStretch; --stretch) {
+  // counting down from 100 passes the stand-in's own width first. Narrower never fits less:
+  // the widest stretch that fits is found by halving, each try a font Qt must look up and load.
+  int fits = NarrowestStretch, tooWide = QFont::Unstretched;
+  while (tooWide - fits > 1) {
+    const int stretch = (fits + tooWide) / 2;
     font.setStretch(stretch);
-    if (AllFit(font, captions))
-      return font;
+    (AllFit(font, captions) ? fits : tooWide) = stretch;
   }
+  font.setStretch(fits);
   return font;
 }
