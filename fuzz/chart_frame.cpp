@@ -148,9 +148,9 @@ bool Same(const T& a, const T& b)
 }
 
 // A setter with a documented refusal: a refused value raises exactly TFailure and keeps the old
-// value; any other is stored as given.
+// value; any other is stored as stored (as given, unless the property clamps it).
 template <class TFailure, class T, class TGet, class TSet>
-void Checked(TGet get, TSet set, T value, bool refused)
+void Checked(TGet get, TSet set, T value, bool refused, T stored)
 {
   const T old = get();
   try {
@@ -166,7 +166,7 @@ void Checked(TGet get, TSet set, T value, bool refused)
   }
   if (refused)
     Fail("a refused value was taken");
-  if (!Same<T>(get(), value))
+  if (!Same<T>(get(), stored))
     Fail("an accepted value was not stored");
 }
 
@@ -188,11 +188,15 @@ void Guarded(TGet get, TSet set, T value)
                                                        [&](auto v) { (object).Set##Property(v); }, value)
 
 // refusedWhen: whether the documentation refuses the value read, given as a lambda.
-#define CHECKED(Failure, object, Property, read, refusedWhen)                                          \
+#define CHECKED(Failure, object, Property, read, refusedWhen) \
+  CHECKED_AS(Failure, object, Property, read, refusedWhen, [](auto v) { return v; })
+
+// storedAs: what the property keeps of an accepted value.
+#define CHECKED_AS(Failure, object, Property, read, refusedWhen, storedAs)                             \
   do {                                                                                              \
     const auto value = (read);                                                                      \
     Checked<Failure>([&] { return (object).Property(); }, [&](auto v) { (object).Set##Property(v); }, \
-                     value, (refusedWhen)(value));                                                  \
+                     value, (refusedWhen)(value), (storedAs)(value));                               \
   } while (false)
 
 std::shared_ptr<const TPicture> AnyPicture(TBytes& in)
@@ -554,10 +558,10 @@ private:
       case 0: GUARDED(pointer, Visible, in.Bool()); break;
       case 1: GUARDED(pointer, Style, in.Enum<TSeriesPointerStyle>(9)); break;
       case 2:
-        CHECKED(ChartException, pointer, HorizSize, in.Int(), [&](int v) { return v < 1; });
+        CHECKED_AS(ChartException, pointer, HorizSize, in.Int(), [&](int v) { return v < 1; }, ClampPixelSize);
         break;
       case 3:
-        CHECKED(ChartException, pointer, VertSize, in.Int(), [&](int v) { return v < 1; });
+        CHECKED_AS(ChartException, pointer, VertSize, in.Int(), [&](int v) { return v < 1; }, ClampPixelSize);
         break;
       default: GUARDED(pointer, InflateMargins, in.Bool()); break;
       }
