@@ -20,7 +20,10 @@ namespace {
 constexpr int MaxFontPixels = 2000;
 constexpr std::size_t MaxFonts = 16;
 constexpr std::size_t MaxShapedPerFont = 256;
-constexpr std::size_t MaxGlyphsPerFont = 512;
+// Glyphs kept per font, in all their pixels; one larger than a 256-pixel square, rare, is
+// rendered again each time rather than hold megabytes.
+constexpr std::size_t MaxGlyphPixelsPerFont = 1 << 20;
+constexpr std::size_t MaxCachedGlyphPixels = 256 * 256;
 // Fallback fonts tried for characters the font lacks, and how many of them may be open.
 constexpr int MaxFallbackCandidates = 64;
 constexpr std::size_t MaxFaces = 8;
@@ -182,6 +185,8 @@ struct TTextRenderer::TImpl {
     int NextCandidate = 0;
     std::unordered_map<std::string, TShapedText> Shaped;
     std::unordered_map<std::uint64_t, TGlyphBitmap> Glyphs;
+    std::size_t GlyphPixels = 0;  // in Glyphs
+    TGlyphBitmap Uncached;        // the last glyph too large to keep
 
     ~TSizedFont()
     {
@@ -374,9 +379,14 @@ struct TTextRenderer::TImpl {
                               (std::uint64_t(quarters) << 32) | glyph.Glyph;
     if (auto found = font.Glyphs.find(key); found != font.Glyphs.end())
       return found->second;
-    if (font.Glyphs.size() >= MaxGlyphsPerFont)
-      font.Glyphs.clear();
     TGlyphBitmap bitmap = TurnedByQuarters(Render(font.Faces[glyph.Face]->Face, glyph.Glyph, rendering), quarters);
+    if (bitmap.Coverage.size() > MaxCachedGlyphPixels)
+      return font.Uncached = std::move(bitmap);
+    if (font.GlyphPixels + bitmap.Coverage.size() > MaxGlyphPixelsPerFont) {
+      font.Glyphs.clear();
+      font.GlyphPixels = 0;
+    }
+    font.GlyphPixels += bitmap.Coverage.size();
     return font.Glyphs.emplace(key, std::move(bitmap)).first->second;
   }
 };
