@@ -142,7 +142,7 @@ template <class T>
 bool Same(const T& a, const T& b)
 {
   if constexpr (std::is_floating_point_v<T>)
-    return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+    return a == b || (std::isnan(a) && std::isnan(b));  // -0 is 0: the chart keeps either
   else
     return a == b;
 }
