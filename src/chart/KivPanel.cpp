@@ -1,5 +1,7 @@
 #include "chart/KivPanel.h"
 
+#include <algorithm>
+
 #include "base/Exceptions.h"
 #include "chart/Picture.h"
 #include "chart/PixelDevice.h"
@@ -73,7 +75,11 @@ void TCustomKivPanel::Paint(TDrawingDevice& destination)
 {
   if (FPrinting)
     return;
-  if (FCanvas->ShowCached(destination))
+  // The kept picture stands for the chart only when it was drawn whole: a Draw into a part of
+  // the window keeps a picture of that part.
+  const TOffscreenBitmap* kept = FCanvas->Bitmap();
+  if (kept && kept->Width() == std::max(FWidth, 0) && kept->Height() == std::max(FHeight, 0) &&
+      FCanvas->ShowCached(destination))
     return;
   Draw(destination, TRect{0, 0, FWidth, FHeight});
 }

@@ -246,6 +246,14 @@ TEST(Chart, SecondPaintCopiesTheKeptPicture)
   requests = 0;
   chart.SetColor(clRed);
   EXPECT_EQ(requests, 0);
+
+  // A frame drawn into a part of the window keeps a picture of that part, not of the chart: the
+  // next paint draws the chart anew, and the one after shows the kept picture.
+  chart.Draw(window, TRect{0, 0, 100, 50});
+  chart.Paint(window);
+  EXPECT_EQ(log.size(), 8u);
+  chart.Paint(window);
+  EXPECT_EQ(log.size(), 8u);
 }
 
 // 8 points are MulDiv(8, ppi, 72) pixels: 11, 16 and 21 at 96, 144 and 192 pixels per inch. The
