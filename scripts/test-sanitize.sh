@@ -31,10 +31,12 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKYHOP_BENCH=OFF \
 # unterminated names (the window would stop inside Qt's xcb start-up).
 export ASAN_OPTIONS="halt_on_error=1:exitcode=86:detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=87"
-# Leak detection stays on. The one leak of Qt's own seen here is suppressed: on X11 its D-Bus
-# thread still holds a libdbus read buffer when the program ends.
+# Leak detection stays on. Two leaks of system libraries seen here are suppressed: on X11 Qt's
+# D-Bus thread still holds a libdbus read buffer when the program ends, and fontconfig keeps
+# 288 bytes of its configuration (allocated inside FcInit, never freed without FcFini) where
+# the leak checker cannot see a pointer to them.
 suppressions=$(cd "$build" && pwd)/lsan.supp
-echo 'leak:libdbus-1.so' >"$suppressions"
+printf 'leak:libdbus-1.so\nleak:libfontconfig.so\n' >"$suppressions"
 export LSAN_OPTIONS="exitcode=88:suppressions=$suppressions:print_suppressions=0"
 
 cmake --build "$build" -j "$jobs"
