@@ -333,7 +333,7 @@ TEST(Cli, VersionComesFromTheProject)
 {
   const TRun run = RunCli({"--version"});
   EXPECT_EQ(run.Status, 0);
-  EXPECT_EQ(run.Out, "skyhop-cli " SKYHOP_VERSION "\n");
+  EXPECT_EQ(run.Out, "skyhop-cli " SKYHOP_VERSION "\nLicence: MIT\n");
   EXPECT_EQ(run.Err, "");
 }
 
