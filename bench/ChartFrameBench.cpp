@@ -8,7 +8,7 @@
 
 #include "SampleView.h"
 #include "chart/MainChart.h"
-#include "platform/RasterDevice.h"
+#include "platform/ImageDevice.h"
 
 namespace {
 
@@ -25,12 +25,14 @@ void BM_ChartFullFrame(benchmark::State& state)
 {
   TMainChart main;
   PlotSampleCurves(main);
-  TRasterDevice device(MainChartWidth, MainChartHeight);
+  QImage image(MainChartWidth, MainChartHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  TImageDevice device(image);  // as the window draws
   device.SetPixelsPerInch(ScreenPixelsPerInch);
   main.Chart.Paint(device);  // the first frame also fills the glyph caches
   for (auto _ : state) {
     main.Chart.Draw(device, TRect{0, 0, MainChartWidth, MainChartHeight});
-    benchmark::DoNotOptimize(device.Image().constBits());
+    benchmark::DoNotOptimize(device.QtImage().constBits());
   }
 }
 BENCHMARK(BM_ChartFullFrame);
@@ -39,12 +41,14 @@ void BM_ChartCachedRepaint(benchmark::State& state)
 {
   TMainChart main;
   PlotSampleCurves(main);
-  TRasterDevice device(MainChartWidth, MainChartHeight);
+  QImage image(MainChartWidth, MainChartHeight, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  TImageDevice device(image);  // as the window draws
   device.SetPixelsPerInch(ScreenPixelsPerInch);
   main.Chart.Paint(device);
   for (auto _ : state) {
     main.Chart.Paint(device);
-    benchmark::DoNotOptimize(device.Image().constBits());
+    benchmark::DoNotOptimize(device.QtImage().constBits());
   }
 }
 BENCHMARK(BM_ChartCachedRepaint);

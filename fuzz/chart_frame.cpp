@@ -1,4 +1,4 @@
-// A chart built from the input and drawn through the Qt-backed raster device, text included.
+// A chart built from the input and drawn through the raster device, text included.
 //
 // Input: a byte that picks the starting chart (even: the main window's chart with two curves,
 // odd: a bare chart), then operations, each an opcode byte and its operands, until the input
@@ -15,9 +15,6 @@
 //   monochrome one leaves only black and white on the window;
 // - a click with no notification assigned changes nothing.
 
-#include <QGuiApplication>
-#include <QImage>
-#include <QtGlobal>
 #include <algorithm>
 #include <array>
 #include <cfloat>
@@ -151,9 +148,9 @@ bool Same(const T& a, const T& b)
 }
 
 // A setter with a documented refusal: a refused value raises exactly TFailure and keeps the old
-// value; any other is stored as given.
+// value; any other is stored as stored (as given, unless the property clamps it).
 template <class TFailure, class T, class TGet, class TSet>
-void Checked(TGet get, TSet set, T value, bool refused)
+void Checked(TGet get, TSet set, T value, bool refused, T stored)
 {
   const T old = get();
   try {
@@ -169,7 +166,7 @@ void Checked(TGet get, TSet set, T value, bool refused)
   }
   if (refused)
     Fail("a refused value was taken");
-  if (!Same<T>(get(), value))
+  if (!Same<T>(get(), stored))
     Fail("an accepted value was not stored");
 }
 
@@ -191,11 +188,15 @@ void Guarded(TGet get, TSet set, T value)
                                                        [&](auto v) { (object).Set##Property(v); }, value)
 
 // refusedWhen: whether the documentation refuses the value read, given as a lambda.
-#define CHECKED(Failure, object, Property, read, refusedWhen)                                          \
+#define CHECKED(Failure, object, Property, read, refusedWhen) \
+  CHECKED_AS(Failure, object, Property, read, refusedWhen, [](auto v) { return v; })
+
+// storedAs: what the property keeps of an accepted value.
+#define CHECKED_AS(Failure, object, Property, read, refusedWhen, storedAs)                             \
   do {                                                                                              \
     const auto value = (read);                                                                      \
     Checked<Failure>([&] { return (object).Property(); }, [&](auto v) { (object).Set##Property(v); }, \
-                     value, (refusedWhen)(value));                                                  \
+                     value, (refusedWhen)(value), (storedAs)(value));                               \
   } while (false)
 
 std::shared_ptr<const TPicture> AnyPicture(TBytes& in)
@@ -557,10 +558,10 @@ private:
       case 0: GUARDED(pointer, Visible, in.Bool()); break;
       case 1: GUARDED(pointer, Style, in.Enum<TSeriesPointerStyle>(9)); break;
       case 2:
-        CHECKED(ChartException, pointer, HorizSize, in.Int(), [&](int v) { return v < 1; });
+        CHECKED_AS(ChartException, pointer, HorizSize, in.Int(), [&](int v) { return v < 1; }, ClampPixelSize);
         break;
       case 3:
-        CHECKED(ChartException, pointer, VertSize, in.Int(), [&](int v) { return v < 1; });
+        CHECKED_AS(ChartException, pointer, VertSize, in.Int(), [&](int v) { return v < 1; }, ClampPixelSize);
         break;
       default: GUARDED(pointer, InflateMargins, in.Bool()); break;
       }
@@ -655,12 +656,9 @@ private:
         if (chart.Canvas().Dirty())
           Fail("a buffered frame left the kept picture out of date");
         if (chart.Monochrome())
-          for (int y = 0; y < window.Height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(window.Image().constScanLine(y));
-            for (int x = 0; x < window.Width(); ++x)
-              if (row[x] != 0xFF000000u && row[x] != 0xFFFFFFFFu)
-                Fail("a monochrome frame has a third colour");
-          }
+          for (const std::uint32_t pixel : window.Image().Pixels)
+            if (pixel != 0xFF000000u && pixel != 0xFFFFFFFFu)
+              Fail("a monochrome frame has a third colour");
       }
       break;
     case 1: {
@@ -700,30 +698,10 @@ private:
   int FPaints = 0;
 };
 
-void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-  if (type == QtCriticalMsg || type == QtFatalMsg)
-    std::fprintf(stderr, "chart_frame: Qt: %s\n", message.toLocal8Bit().constData());
-}
-
 }  // namespace
 
 // The system's fontconfig keeps a little memory it never frees; not ours to find.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-  // Text needs a GUI application; offscreen, so that no display is ever required.
-  qInstallMessageHandler(KeepQtQuiet);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "fuzz_chart_frame";
-  static char* argv[] = {name, nullptr};
-  // Never destroyed: Qt's fonts and caches live until the process ends.
-  static QGuiApplication* application = new QGuiApplication(argc, argv);
-  (void)application;
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

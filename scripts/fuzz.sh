@@ -31,9 +31,9 @@ for t in "${targets[@]}"; do
 done
 
 # Not part of the normal build: clang and its sanitizer runtimes come in only when fuzzing; the
-# chart target draws through Qt, as the normal build does.
+# chart target draws its text as the normal build does.
 missing=()
-for p in clang libclang-rt-14-dev qt6-base-dev; do
+for p in clang libclang-rt-14-dev libfreetype-dev libfontconfig-dev libharfbuzz-dev pkg-config; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then

@@ -9,6 +9,9 @@ set -euo pipefail
 packages=(
   build-essential cmake g++ make
   qt6-base-dev
+  # The chart's text and the PNG files, made without Qt: fonts found by fontconfig, shaped by
+  # HarfBuzz, drawn by FreeType; libpng writes the files.
+  libfreetype-dev libfontconfig-dev libharfbuzz-dev libpng-dev pkg-config
   # The window asks the window manager for its frame before it first shows, and the X server
   # for held keys as one release.
   libxcb1-dev libxcb-xkb-dev
@@ -23,8 +26,6 @@ packages=(
   groff-base appstream
   # make package: dpkg-shlibdeps finds the libraries' packages, file tells it which files are ELF.
   dpkg-dev file
-  # make bench: whole-process timings.
-  hyperfine
 )
 if [ "${1:-}" = package ]; then
   packages+=(lintian)

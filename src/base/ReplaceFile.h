@@ -5,6 +5,14 @@
 #include <string>
 #include <string_view>
 
-// 0, or the errno of the step that failed. An existing device or pipe (/dev/stdout, a FIFO)
-// cannot be replaced and is written to directly; a symbolic link stays, its file is replaced.
-int ReplaceFileContents(const std::string& path, std::string_view bytes);
+struct TReplaceResult {
+  int Error = 0;  // the errno of the step that failed; 0 when the file was written
+  // What failed, for a message after the file's name: the error's text, or for a folder that
+  // would not take the new file, that folder named as well.
+  std::string Reason;
+};
+
+// Through symbolic links the file they lead to is replaced, and never a link: a link that leads
+// nowhere yet creates its target, a loop of links fails (ELOOP). An existing device or pipe
+// (/dev/stdout, a FIFO) cannot be replaced and is written to directly.
+TReplaceResult ReplaceFileContents(const std::string& path, std::string_view bytes);

@@ -129,7 +129,7 @@ int TCustomAxisPanel::NumPages() const
     for (const TChartSeries* s : FSeriesList)
       if (s->Active() && s->AssociatedToAxis(axis))
         most = std::max(most, s->PointCount());
-    return most <= 0 ? 1 : (most + FMaxPointsPerPage - 1) / FMaxPointsPerPage;
+    return most <= 0 ? 1 : int((most + (long long)FMaxPointsPerPage - 1) / FMaxPointsPerPage);
   };
   return vertical ? std::max(pagesOn(FLeftAxis.get()), pagesOn(FRightAxis.get()))
                   : std::max(pagesOn(FTopAxis.get()), pagesOn(FBottomAxis.get()));
@@ -138,7 +138,8 @@ int TCustomAxisPanel::NumPages() const
 void TCustomAxisPanel::PagePointRange(int count, int& first, int& last) const
 {
   const int perPage = std::max(FMaxPointsPerPage, 1);
-  first = perPage * (FPage - 1);
+  // The page may be left over from more points: its start is then past count, not past int.
+  first = int(std::min<long long>((long long)perPage * (FPage - 1), count));
   if (count <= first)
     first = std::max(0, count / perPage - 1) * perPage;
   last = first + perPage - 1;

@@ -204,10 +204,10 @@ void TCustomKivPanel::SetBevelOuter(TPanelBevel value) { Set(FBevelOuter, value)
 void TCustomKivPanel::SetBevelInner(TPanelBevel value) { Set(FBevelInner, value); }
 void TCustomKivPanel::SetBevelWidth(int value) { Set(FBevelWidth, ClampPixelSize(value)); }
 void TCustomKivPanel::SetBorderWidth(int value) { Set(FBorderWidth, ClampPixelSize(value)); }
-void TCustomKivPanel::SetMarginLeft(int value) { Set(FMarginLeft, value); }
-void TCustomKivPanel::SetMarginTop(int value) { Set(FMarginTop, value); }
-void TCustomKivPanel::SetMarginRight(int value) { Set(FMarginRight, value); }
-void TCustomKivPanel::SetMarginBottom(int value) { Set(FMarginBottom, value); }
+void TCustomKivPanel::SetMarginLeft(int value) { Set(FMarginLeft, ClampPixelSize(value)); }
+void TCustomKivPanel::SetMarginTop(int value) { Set(FMarginTop, ClampPixelSize(value)); }
+void TCustomKivPanel::SetMarginRight(int value) { Set(FMarginRight, ClampPixelSize(value)); }
+void TCustomKivPanel::SetMarginBottom(int value) { Set(FMarginBottom, ClampPixelSize(value)); }
 void TCustomKivPanel::SetView3D(bool value) { Set(FView3D, value); }
 
 void TCustomKivPanel::SetChart3DPercent(int value)

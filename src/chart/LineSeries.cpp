@@ -241,11 +241,12 @@ bool TCustomSeries::OnSegment(int x0, int y0, int x1, int y1, int x, int y) cons
 
 int TCustomSeries::Clicked(int x, int y) const
 {
-  const int first = FirstVisible();
-  if (first < 0 || !ActiveHorizAxis() || !ActiveVertAxis())
+  // The visible points are the last frame's: points removed since then are not there to hit.
+  const int first = FirstVisible(), last = std::min(LastVisible(), PointCount() - 1);
+  if (first < 0 || first > last || !ActiveHorizAxis() || !ActiveVertAxis())
     return -1;
   int x0 = 0, y0 = 0;
-  for (int i = first; i <= LastVisible(); ++i) {
+  for (int i = first; i <= last; ++i) {
     const int x1 = PointScreenX(i), y1 = PointScreenY(i);
     if ((x == x1 && y == y1) || (FPointer.Visible() && FPointer.Contains(x1, y1, x, y)))
       return i;

@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "cli/OffscreenGui.h"
+#include "cli/PicturePainting.h"
 #include "operating/BandChart.h"
 
 // skyhop-cli-png.so's entry point for the band openings picture.

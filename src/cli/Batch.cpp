@@ -66,6 +66,14 @@ void Complain(std::ostream& err, const std::string& message)
   err << "skyhop-cli: " << ForStandardError(message) << '\n';
 }
 
+// A header or an input that cannot be used is a usage error.
+int UsageFailure(std::ostream& err, const std::string& message)
+{
+  Complain(err, message);
+  err << CliTryHelp;
+  return 2;
+}
+
 // What ends the whole run rather than one row.
 class EBatchFailure : public ESkyhopError {
 public:
@@ -96,18 +104,21 @@ unsigned JobCount(const TCliOptions& options)
 
 // The rows after the header (or from the first line on), through the workers, to out.
 int RunRows(const TCliOptions& options, const TBatchColumns& columns, TCsvReader& reader,
-            std::optional<TCsvRecord> pending, std::ostream& out, TBatchProgress* progress)
+            std::optional<TCsvRecord> pending, std::ostream& out, bool outToTerminal, TBatchProgress* progress)
 {
   const unsigned jobs = JobCount(options);
-  const std::optional<std::vector<TBand>> bands =
-      options.Bands ? std::optional<std::vector<TBand>>(ReportBands(options)) : std::nullopt;
-  TBatchWorkers workers(columns, options.Format.value_or(TOutputFormat::Json), bands);
+  TBatchOutput output;
+  output.Format = options.Format.value_or(TOutputFormat::Json);
+  if (options.Bands)
+    output.Bands = ReportBands(options);
+  output.ToTerminal = outToTerminal;
+  TBatchWorkers workers(columns, output);
   if (!workers.Start(jobs))
     throw EBatchFailure("cannot start a thread to compute on");
   // Enough to keep every worker busy while the front chunk is written, and no more.
   const std::size_t maxInFlight = std::min<std::size_t>(2 * std::size_t{jobs} + 2, MaxChunksInFlight);
   if (options.Format == TOutputFormat::Csv)
-    WriteLines(out, {BatchCsvHeader(bands)});
+    WriteLines(out, {BatchCsvHeader(output.Bands)});
   std::uint64_t nextNumber = 1;
   std::uint64_t failedRows = 0;
   bool inputDone = false;
@@ -138,7 +149,7 @@ int RunRows(const TCliOptions& options, const TBatchColumns& columns, TCsvReader
 }  // namespace
 
 int RunBatch(const TCliOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
-             TBatchProgress* progress)
+             bool outToTerminal, TBatchProgress* progress)
 {
   try {
     TCsvReader reader(in, MaxRowBytes);
@@ -146,23 +157,21 @@ int RunBatch(const TCliOptions& options, std::istream& in, std::ostream& out, st
     if (!reader.Next(*first))
       first.reset();
     TBatchColumns columns;
-    if (first && TBatchColumns::IsHeader(first->Fields)) {
+    if (first && TBatchColumns::IsHeader(first->Fields, first->Error.empty())) {
       std::string error;
       std::optional<TBatchColumns> named;
       if (first->Error.empty())
         named = TBatchColumns::FromHeader(first->Fields, error);
       else
         error = "the header line: " + first->Error;
-      if (!named) {
-        Complain(err, error);
-        return 2;
-      }
+      if (!named)
+        return UsageFailure(err, error);
       columns = *named;
       first.reset();
       if (progress)
         progress->SetHeaderLine(true);
     }
-    const int status = RunRows(options, columns, reader, std::move(first), out, progress);
+    const int status = RunRows(options, columns, reader, std::move(first), out, outToTerminal, progress);
     if (progress)
       progress->Finish();
     return status;
@@ -195,8 +204,7 @@ int RunBatchCommand(const TCliOptions& options, std::ostream& out, std::ostream&
     const int error = descriptor < 0 || !S_ISDIR(status.st_mode) ? errno : EISDIR;
     if (descriptor >= 0 && !standardInput)
       close(descriptor);
-    Complain(err, "cannot read " + name + ": " + std::strerror(error));
-    return 2;
+    return UsageFailure(err, "cannot read " + name + ": " + std::strerror(error));
   }
   TDescriptorBuffer buffer(descriptor, name);
   std::istream in(&buffer);
@@ -204,7 +212,7 @@ int RunBatchCommand(const TCliOptions& options, std::ostream& out, std::ostream&
   TBatchProgress progress(err, isatty(STDERR_FILENO) && !isatty(STDOUT_FILENO));
   if (S_ISREG(status.st_mode))
     progress.CountRowsOf(standardInput ? "/proc/self/fd/0" : path);
-  const int result = RunBatch(options, in, out, err, &progress);
+  const int result = RunBatch(options, in, out, err, isatty(STDOUT_FILENO), &progress);
   if (!standardInput)
     close(descriptor);
   return result;

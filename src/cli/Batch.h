@@ -16,9 +16,9 @@ class TBatchProgress;
 
 // The exit status: 0 when every row succeeded, 1 when one failed or the input could not be
 // read or the output written, 2 when a header lacks the columns needed. FormatSettings must be
-// set already.
+// set already. With out on a terminal, CSV fields are escaped for it.
 int RunBatch(const TCliOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
-             TBatchProgress* progress = nullptr);
+             bool outToTerminal = false, TBatchProgress* progress = nullptr);
 
 // --batch as the command line runs it: the locale's separators, the rows of options.Batch (or
 // standard input for "-"), the progress line when standard error is a terminal of its own.

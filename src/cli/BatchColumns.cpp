@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 namespace {
 
@@ -30,6 +31,18 @@ int ColumnOf(const std::string& field)
 
 std::string Name(TBatchColumn column) { return BatchColumnName(column); }
 
+// Digits, and no letter but a hemisphere's or an exponent's: "-28", "35.7N", "1e3"; not "lat2".
+bool LooksLikeNumber(const std::string& field)
+{
+  bool digit = false;
+  for (const char c : field) {
+    if (std::isalpha(static_cast<unsigned char>(c)) && !std::strchr("NSEWnsew", c))
+      return false;
+    digit = digit || std::isdigit(static_cast<unsigned char>(c));
+  }
+  return digit;
+}
+
 // An end is a latitude and a longitude, or a locator, or both (a row then uses either).
 std::string EndError(const TBatchColumns& columns, TBatchColumn lat, TBatchColumn lon, TBatchColumn locator)
 {
@@ -46,9 +59,16 @@ std::string EndError(const TBatchColumns& columns, TBatchColumn lat, TBatchColum
 
 const char* BatchColumnName(TBatchColumn column) { return ColumnNames[static_cast<int>(column)]; }
 
-bool TBatchColumns::IsHeader(const std::vector<std::string>& fields)
+bool TBatchColumns::IsHeader(const std::vector<std::string>& fields, bool whole)
 {
-  return std::count_if(fields.begin(), fields.end(), [](const std::string& f) { return ColumnOf(f) >= 0; }) >= 2;
+  bool number = false;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    // In a row every field is a number but the id, first of seven.
+    if (ColumnOf(fields[i]) >= 0 && (i > 0 || fields.size() != 7))
+      return true;
+    number = number || LooksLikeNumber(fields[i]);
+  }
+  return whole && !number;
 }
 
 std::optional<TBatchColumns> TBatchColumns::FromHeader(const std::vector<std::string>& fields, std::string& error)
@@ -57,6 +77,12 @@ std::optional<TBatchColumns> TBatchColumns::FromHeader(const std::vector<std::st
   columns.FByHeader = true;
   columns.FFieldCount = fields.size();
   columns.FIndex.fill(-1);
+  if (std::count_if(fields.begin(), fields.end(), [](const std::string& f) { return ColumnOf(f) >= 0; }) < 2) {
+    error = "the header line is not recognised: it names fewer than two of the columns";
+    for (int i = 0; i < BatchColumnCount; ++i)
+      error += std::string(i ? ", " : " ") + ColumnNames[i];
+    return std::nullopt;
+  }
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const int column = ColumnOf(fields[i]);
     if (column < 0)

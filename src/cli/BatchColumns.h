@@ -20,10 +20,13 @@ public:
   // Rows of 6 fields, or 7 with the id first; each row is taken by its own count.
   TBatchColumns() = default;
 
-  // A first line that names two or more of the columns; a row of numbers and one id cannot.
-  static bool IsHeader(const std::vector<std::string>& fields);
+  // A first line that cannot be a row: it names a column where a row has a number (a row of
+  // seven may have any id first), or, when its fields were read whole, none of them looks like
+  // a number.
+  static bool IsHeader(const std::vector<std::string>& fields, bool whole);
   // The columns a header names, case and surrounding blanks aside; other columns are left
-  // alone. Nothing, with the reason, when a needed column is missing or one comes twice.
+  // alone. Nothing, with the reason, when fewer than two columns are named (the header is not
+  // recognised), a needed column is missing or one comes twice.
   static std::optional<TBatchColumns> FromHeader(const std::vector<std::string>& fields, std::string& error);
 
   // The row's field for the column, or nullptr when the row has no such column.

@@ -9,6 +9,7 @@
 #include "base/NumberText.h"
 #include "cli/CliInputs.h"
 #include "cli/InputText.h"
+#include "cli/TerminalText.h"
 #include "base/ExactNumberText.h"
 #include "operating/Maidenhead.h"
 #include "operating/PathReport.h"
@@ -105,8 +106,9 @@ std::optional<TRowFailure> TakeTexts(const TBatchColumns& columns, const TCsvRec
   return std::nullopt;
 }
 
-std::string CsvField(const std::string& text)
+std::string CsvField(const std::string& given, bool toTerminal)
 {
+  const std::string text = toTerminal ? EscapeControlCharacters(given) : given;
   if (text.find_first_of(",\"\r\n") == std::string::npos)
     return text;
   std::string quoted = "\"";
@@ -125,13 +127,14 @@ void AppendCsvHours(std::string& out, const THourValues& values)
 }
 
 void AppendCsvLine(std::string& out, const std::string* id, const std::optional<TRowFailure>& failure,
-                   const TPathResults& r, const std::optional<TBandOpenings>& openings, std::size_t bandCount)
+                   const TPathResults& r, const std::optional<TBandOpenings>& openings, std::size_t bandCount,
+                   bool toTerminal)
 {
-  out += id ? CsvField(*id) : "";
+  out += id ? CsvField(*id, toTerminal) : "";
   if (failure) {
     out += std::string(5 + (2 + bandCount) * UtcHours, ',');  // the results left empty
     out += failure->Column ? BatchColumnName(*failure->Column) : "";
-    out += "," + CsvField(failure->Message) + "\n";
+    out += "," + CsvField(failure->Message, toTerminal) + "\n";
     return;
   }
   out += "," + RoundTripNumber(r.DistanceKm) + "," + RoundTripNumber(r.AzimuthFromDest) + "," +
@@ -184,9 +187,8 @@ std::string BatchCsvHeader(const std::optional<std::vector<TBand>>& bands)
   return header + ",error_column,error\n";
 }
 
-TBatchRowRunner::TBatchRowRunner(const TBatchColumns& columns, TOutputFormat format,
-                                 const std::optional<std::vector<TBand>>& bands)
-    : FColumns(columns), FFormat(format), FBands(bands)
+TBatchRowRunner::TBatchRowRunner(const TBatchColumns& columns, const TBatchOutput& output)
+    : FColumns(columns), FOutput(output)
 {
 }
 
@@ -209,11 +211,12 @@ bool TBatchRowRunner::Run(const TCsvRecord& record, std::uint64_t number, std::s
   }
 
   std::optional<TBandOpenings> openings;
-  if (FBands && !failure)
-    openings = ComputeBandOpenings(results.Muf, results.Luf, *FBands);
+  const auto& bands = FOutput.Bands;
+  if (bands && !failure)
+    openings = ComputeBandOpenings(results.Muf, results.Luf, *bands);
   const std::string* id = FColumns.Field(record.Fields, TBatchColumn::Id);
-  if (FFormat == TOutputFormat::Csv)
-    AppendCsvLine(out, id, failure, results, openings, FBands ? FBands->size() : 0);
+  if (FOutput.Format == TOutputFormat::Csv)
+    AppendCsvLine(out, id, failure, results, openings, bands ? bands->size() : 0, FOutput.ToTerminal);
   else
     AppendJsonLine(out, number, id, failure, results, openings);
   return !failure;

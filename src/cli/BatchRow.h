@@ -16,11 +16,19 @@
 // hours), with bands a column per band and hour (band_20m_00, ...), error_column, error.
 std::string BatchCsvHeader(const std::optional<std::vector<TBand>>& bands);
 
+// How each row's line is written.
+struct TBatchOutput {
+  TOutputFormat Format = TOutputFormat::Json;
+  std::optional<std::vector<TBand>> Bands;  // with them, each row adds its band openings
+  // CSV fields are escaped as messages to a terminal are (JSON escapes its own): an id must
+  // not retitle the terminal or move its cursor.
+  bool ToTerminal = false;
+};
+
 // One per thread: it points the thread's Main at a view of its own while a row runs.
 class TBatchRowRunner {
 public:
-  // With bands, each row adds its band openings.
-  TBatchRowRunner(const TBatchColumns& columns, TOutputFormat format, const std::optional<std::vector<TBand>>& bands);
+  TBatchRowRunner(const TBatchColumns& columns, const TBatchOutput& output);
 
   // Appends the row's line to out; true when the row succeeded. The number counts data rows
   // from 1. The number settings are FormatSettings, which nothing changes during a batch.
@@ -28,6 +36,5 @@ public:
 
 private:
   const TBatchColumns& FColumns;
-  TOutputFormat FFormat;
-  const std::optional<std::vector<TBand>>& FBands;
+  const TBatchOutput& FOutput;
 };

@@ -13,9 +13,8 @@ constexpr std::size_t ClaimRows = 4;
 
 }  // namespace
 
-TBatchWorkers::TBatchWorkers(const TBatchColumns& columns, TOutputFormat format,
-                             std::optional<std::vector<TBand>> bands)
-    : FColumns(columns), FFormat(format), FBands(std::move(bands))
+TBatchWorkers::TBatchWorkers(const TBatchColumns& columns, TBatchOutput output)
+    : FColumns(columns), FOutput(std::move(output))
 {
 }
 
@@ -83,7 +82,7 @@ void TBatchWorkers::Stop()
 
 void TBatchWorkers::Work()
 {
-  TBatchRowRunner runner(FColumns, FFormat, FBands);
+  TBatchRowRunner runner(FColumns, FOutput);
   std::unique_lock lock(FLock);
   for (;;) {
     if (FStopping)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "cli/BatchColumns.h"
+#include "cli/BatchRow.h"
 #include "cli/CliOptions.h"
 #include "cli/CsvReader.h"
 
@@ -32,8 +33,7 @@ struct TBatchChunk {
 
 class TBatchWorkers {
 public:
-  // With bands, each row adds its band openings.
-  TBatchWorkers(const TBatchColumns& columns, TOutputFormat format, std::optional<std::vector<TBand>> bands);
+  TBatchWorkers(const TBatchColumns& columns, TBatchOutput output);
   ~TBatchWorkers();
   TBatchWorkers(const TBatchWorkers&) = delete;
   TBatchWorkers& operator=(const TBatchWorkers&) = delete;
@@ -54,8 +54,7 @@ private:
   void Work();
 
   const TBatchColumns& FColumns;
-  const TOutputFormat FFormat;
-  const std::optional<std::vector<TBand>> FBands;
+  const TBatchOutput FOutput;
   std::mutex FLock;
   std::condition_variable FWorkReady;
   std::condition_variable FChunkDone;

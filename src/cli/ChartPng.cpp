@@ -6,7 +6,7 @@
 #include "base/Exceptions.h"
 #include "chart/MainChart.h"
 #include "cli/CliModules.h"
-#include "cli/OffscreenGui.h"
+#include "cli/PicturePainting.h"
 
 std::optional<std::string> ChartPng(const THourValues& muf, const THourValues& luf, const std::string& title,
                                     TPictureSize size)

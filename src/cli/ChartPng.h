@@ -8,7 +8,7 @@
 #include "cli/CliOptions.h"
 #include "model/MainView.h"
 
-// The PNG file's bytes; nothing when memory for the picture runs out. Starts (and ends) the
-// QGuiApplication that text needs, on the offscreen platform: no display is ever required.
+// The PNG file's bytes; nothing when memory for the picture runs out. No display is ever
+// required.
 std::optional<std::string> ChartPng(const THourValues& muf, const THourValues& luf, const std::string& title,
                                     TPictureSize size);

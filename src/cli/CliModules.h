@@ -1,7 +1,8 @@
 #pragma once
-// skyhop-cli links no Qt library: a run that writes no PNG and whose locale CliLocale knows loads
-// none. What needs Qt is in two shared modules, loaded only by the runs that use them:
-//   skyhop-cli-png.so     the chart as a PNG file (Qt GUI, fonts, the offscreen platform);
+// skyhop-cli links no Qt library and no font library: a run that writes no PNG and whose locale
+// CliLocale knows loads none. The rest is in two shared modules, loaded only by the runs that
+// use them:
+//   skyhop-cli-png.so     the pictures as PNG files (fontconfig, FreeType, HarfBuzz, libpng; no Qt);
 //   skyhop-cli-locale.so  the separators of any other locale (Qt Core's locale data).
 // Both sides are built together, by the same compiler and C++ library, so the entry points take
 // C++ types. No exception crosses from a module into the program: the program has its own copy of
@@ -33,7 +34,7 @@ using TLocaleEntry = bool (*)(TFormatSettings& settings);
 
 // Looks for the module in the installed module folder, then beside the program (the build
 // tree), both found from /proc/self/exe. The entry point, or nullptr with failure naming the
-// file and the reason. A loaded module stays loaded: Qt is not made to be unloaded.
+// file and the reason. A loaded module stays loaded: neither Qt nor fontconfig is made to be unloaded.
 void* LoadModuleEntry(const char* fileName, const char* entryName, std::string& failure);
 
 template <class TEntry>

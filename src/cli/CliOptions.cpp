@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -11,84 +12,104 @@ const char* const CliUsage =
     "usage: skyhop-cli [--dest-lat TEXT] [--dest-lon TEXT] [--source-lat TEXT]\n"
     "                  [--source-lon TEXT] [--flux TEXT] [--month TEXT]\n"
     "                  [--source-locator LOC] [--dest-locator LOC] [--sunspot TEXT]\n"
-    "                  [--format text|csv|json] [--year] [--png FILE] [--year-png FILE]\n"
-    "                  [--bands-png FILE] [--size WIDTHxHEIGHT] [--bands] [--freq LIST]\n"
-    "                  [--utc-hour H] [--dpi N] [--title TEXT]\n"
-    "       skyhop-cli --batch FILE|- [--format json|csv] [--jobs N] [--bands] [--freq LIST]\n"
+    "                  [--format text|csv|json] [--year] [--png FILE]\n"
+    "                  [--year-png FILE] [--bands-png FILE] [--size WIDTHxHEIGHT]\n"
+    "                  [--bands] [--freq LIST] [--utc-hour H] [--dpi N]\n"
+    "                  [--title TEXT]\n"
+    "       skyhop-cli --batch FILE|- [--format json|csv] [--jobs N] [--bands]\n"
+    "                  [--freq LIST]\n"
     "       skyhop-cli --help | --version\n"
     "\n"
     "Computes the path between two stations and its MUF and LUF for every UTC hour.\n"
-    "Latitudes and longitudes are in degrees: plain numbers are north and WEST positive, or\n"
-    "a letter N, S, E or W (any case) goes before or after the number. London to Tokyo:\n"
-    "  skyhop-cli --source-lat 51.5 --source-lon 0.1 --dest-lat 35.7 --dest-lon -139.7\n"
-    "  skyhop-cli --source-lat 51.5N --source-lon 0.1W --dest-lat N35.7 --dest-lon 139.7E\n"
+    "Latitudes and longitudes are in degrees: plain numbers are north and WEST\n"
+    "positive, or a letter N, S, E or W (any case) goes before or after the number.\n"
+    "London to Tokyo:\n"
+    "  skyhop-cli --source-lat 51.5 --source-lon 0.1 --dest-lat 35.7 \\\n"
+    "             --dest-lon -139.7\n"
+    "  skyhop-cli --source-lat 51.5N --source-lon 0.1W --dest-lat N35.7 \\\n"
+    "             --dest-lon 139.7E\n"
     "The month is 1 to 12; other months wrap round (13 is January, 0 December).\n"
-    "Each TEXT is read as the window reads its field; \".\" always works as the decimal\n"
-    "point, as well as this locale's own separator.\n"
+    "Each TEXT is read as the window reads its field; \".\" always works as the\n"
+    "decimal point, as well as this locale's own separator.\n"
     "Left out, a value takes the window's sample: -28, -23, 47.5, 122.2, 75, 2.\n"
+    "Each option is given once at most; -- ends the options.\n"
     "\n"
-    "  --format FORMAT   the report on standard output: text (the default), csv or json.\n"
-    "                    Every report lists UTC hours 00 to 23: rows utc 00..23 in text and\n"
-    "                    csv, index h of the JSON arrays muf and luf, columns muf_00..muf_23.\n"
-    "  --bands           adds which band is open at each UTC hour: open from the LUF to the\n"
-    "                    FOT (0.85 x MUF), marginal from there to the MUF, else closed; the\n"
-    "                    text report ends with the bands open now.\n"
-    "  --freq LIST       the table's frequencies in MHz in place of the amateur bands\n"
-    "                    (160 m 1.9 to 10 m 28.5), with '.' as the decimal point:\n"
+    "  --format FORMAT   the report on standard output: text (the default), csv or\n"
+    "                    json. Every report lists UTC hours 00 to 23: rows utc\n"
+    "                    00..23 in text and csv, index h of the JSON arrays muf and\n"
+    "                    luf, columns muf_00..muf_23.\n"
+    "  --bands           adds which band is open at each UTC hour: open from the\n"
+    "                    LUF to the FOT (0.85 x MUF), marginal from there to the\n"
+    "                    MUF, else closed; the text report ends with the bands open\n"
+    "                    now.\n"
+    "  --freq LIST       the table's frequencies in MHz in place of the amateur\n"
+    "                    bands (160 m 1.9 to 10 m 28.5), with '.' as the decimal\n"
+    "                    point:\n"
     "                      skyhop-cli --freq 7.05,10.12,14.2\n"
-    "  --utc-hour H      the hour, 0 to 23, that the text report's \"open now\" line is for;\n"
-    "                    the clock's hour when left out.\n"
+    "  --utc-hour H      the hour, 0 to 23, that the text report's \"open now\" line\n"
+    "                    is for; the clock's hour when left out.\n"
     "  --source-locator LOC, --dest-locator LOC\n"
-    "                    that end's position as a Maidenhead locator of 2, 4, 6 or 8\n"
-    "                    characters, such as JO01, FN31pr or IO91wm48: the centre of its\n"
-    "                    area. Not together with that end's latitude or longitude.\n"
+    "                    that end's position as a Maidenhead locator of 2, 4, 6 or\n"
+    "                    8 characters, such as JO01, FN31pr or IO91wm48: the centre\n"
+    "                    of its area. Not together with that end's latitude or\n"
+    "                    longitude.\n"
     "                      skyhop-cli --source-locator IO91wm --dest-locator PM95vq\n"
-    "  --sunspot TEXT    the sunspot number in place of --flux: the run takes the flux whose\n"
-    "                    sunspot number it is, by the model's own relation, and shows it.\n"
+    "  --sunspot TEXT    the sunspot number in place of --flux: the run takes the\n"
+    "                    flux whose sunspot number it is, by the model's own\n"
+    "                    relation, and shows it.\n"
     "                      skyhop-cli --sunspot 120 --month 6\n"
-    "  --year            in place of the report, the MUF and LUF of every month (1 to 12, the\n"
-    "                    other inputs as given) and UTC hour (00 to 23).\n"
+    "  --year            in place of the report, the MUF and LUF of every month (1\n"
+    "                    to 12, the other inputs as given) and UTC hour (00 to 23).\n"
     "                      skyhop-cli --year --format csv\n"
-    "  --png FILE        draws the window's chart of the run into FILE as a PNG; standard\n"
-    "                    output then stays empty unless --format or --year is given as well.\n"
-    "  --year-png FILE   draws the MUF of every month and UTC hour into FILE as a colour grid;\n"
+    "  --png FILE        draws the window's chart of the run into FILE as a PNG;\n"
+    "                    standard output then stays empty unless --format or --year\n"
+    "                    is given as well.\n"
+    "  --year-png FILE   draws the MUF of every month and UTC hour into FILE as a\n"
+    "                    colour grid; standard output as with --png.\n"
+    "                      skyhop-cli --dest-locator FN31 --year-png y.png\n"
+    "  --bands-png FILE  draws which amateur bands are open, marginal or closed at\n"
+    "                    each UTC hour (00 to 23) into FILE as a colour grid;\n"
     "                    standard output as with --png.\n"
-    "                      skyhop-cli --source-locator IO91 --dest-locator FN31 --year-png y.png\n"
-    "  --bands-png FILE  draws which amateur bands are open, marginal or closed at each UTC\n"
-    "                    hour (00 to 23) into FILE as a colour grid; standard output as with\n"
-    "                    --png.\n"
-    "                      skyhop-cli --source-locator IO91 --dest-locator PM95 --bands-png b.png\n"
-    "  --size WxH        each picture's size in pixels, 100x80 to 8000x8000 (750x250 for\n"
-    "                    --png, 900x420 for --year-png, 900x360 for --bands-png).\n"
-    "  --dpi N           each picture's pixels per inch, 72 to 600 (96), for print or a\n"
-    "                    high-density screen: the default sizes and the chart's text and\n"
-    "                    margins grow with it.\n"
+    "                      skyhop-cli --dest-locator PM95 --bands-png b.png\n"
+    "  --size WxH        each picture's size in pixels, 100x80 to 8000x8000\n"
+    "                    (750x250 for --png, 900x420 for --year-png, 900x360 for\n"
+    "                    --bands-png).\n"
+    "  --dpi N           each picture's pixels per inch, 72 to 600 (96), for print\n"
+    "                    or a high-density screen: the default sizes and the\n"
+    "                    chart's text and margins grow with it.\n"
     "                      skyhop-cli --png chart.png --dpi 192 --size 1500x500\n"
-    "  --title TEXT      a title above the --png chart; \"auto\" names both ends with their\n"
-    "                    locators, the month and the flux.\n"
-    "  --batch FILE      one path per row of the CSV file FILE (- for standard input), all\n"
-    "                    computed as above: dest_lat,dest_lon,source_lat,source_lon,flux,month,\n"
-    "                    with an id first if wanted. After a header line that names them, the\n"
-    "                    columns may come in any order, and dest_locator or source_locator may\n"
-    "                    stand for that end's pair (a row fills in one or the other). Fields\n"
-    "                    are TEXTs as given, blanks and all; one that holds a comma, such as\n"
-    "                    47,5 with a decimal comma, goes in double quotes (\"47,5\"), a quote\n"
+    "  --title TEXT      a title above the --png chart; \"auto\" names both ends with\n"
+    "                    their locators, the month and the flux.\n"
+    "  --batch FILE      one path per row of the CSV file FILE (- for standard\n"
+    "                    input), all computed as above:\n"
+    "                    dest_lat,dest_lon,source_lat,source_lon,flux,month, with\n"
+    "                    an id first if wanted. After a header line that names\n"
+    "                    them, the columns may come in any order, and dest_locator\n"
+    "                    or source_locator may stand for that end's pair (a row\n"
+    "                    fills in one or the other). Fields are TEXTs as given,\n"
+    "                    blanks and all; one that holds a comma, such as 47,5 with\n"
+    "                    a decimal comma, goes in double quotes (\"47,5\"), a quote\n"
     "                    inside them twice. Lines may end in CR LF.\n"
-    "                    The results come in input order, one JSON object per line by default\n"
-    "                    (the members above, with \"row\", counted from 1, and \"id\") or with\n"
-    "                    --format csv one row each: id, distance_km, both azimuths, hops,\n"
-    "                    muf_00..muf_23 and luf_00..luf_23 (UTC hours), with --bands a\n"
-    "                    column per band and hour (band_20m_00 ...). A row\n"
-    "                    that fails gets its message in \"error\" (and the column at fault in\n"
-    "                    \"error_column\"), and the rest go on.\n"
+    "                    The results come in input order, one JSON object per line\n"
+    "                    by default (the members above, with \"row\", counted from 1,\n"
+    "                    and \"id\") or with --format csv one row each: id,\n"
+    "                    distance_km, both azimuths, hops, muf_00..muf_23 and\n"
+    "                    luf_00..luf_23 (UTC hours), with --bands a column per band\n"
+    "                    and hour (band_20m_00 ...). A row that fails gets its\n"
+    "                    message in \"error\" (and the column at fault in\n"
+    "                    \"error_column\"), and the rest go on. In JSON, a byte that\n"
+    "                    is not UTF-8 is written \\xHH, and a backslash before x,\n"
+    "                    another backslash or such a byte is written twice.\n"
     "                      skyhop-cli --batch paths.csv --format csv > results.csv\n"
     "  --jobs N          the threads --batch computes on, 1 to 256 (one per core).\n"
-    "  --help            shows this text.\n"
-    "  --version         shows the program's name and version.\n"
+    "  -h, --help        shows this text.\n"
+    "  -V, --version     shows the program's name and version.\n"
     "\n"
-    "Exit status: 0 done, 1 the calculation or a write failed, 2 wrong usage (an invalid\n"
-    "locator too). With --batch: 1 when any row failed, 2 for a header without the columns\n"
-    "needed or an input that cannot be opened.\n";
+    "Exit status: 0 done, 1 the calculation or a write failed, 2 wrong usage (an\n"
+    "invalid locator too). With --batch: 1 when any row failed, 2 for a header\n"
+    "without the columns needed or an input that cannot be opened.\n";
+
+const char* const CliTryHelp = "Try 'skyhop-cli --help'.\n";
 
 namespace {
 
@@ -173,7 +194,17 @@ TCliParse ParseCliArguments(const std::vector<std::string>& arguments)
 {
   TCliParse result;
   TCliOptions& options = result.Options;
+  std::set<std::string> seen;
+  bool optionsEnded = false;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (optionsEnded) {
+      result.Error = "unexpected argument '" + arguments[i] + "' after --: skyhop-cli takes options only";
+      return result;
+    }
+    if (arguments[i] == "--") {
+      optionsEnded = true;
+      continue;
+    }
     std::string name = arguments[i];
     std::optional<std::string> value;
     // "--flux=75" as well as "--flux 75"; a value may itself start with "-".
@@ -181,7 +212,16 @@ TCliParse ParseCliArguments(const std::vector<std::string>& arguments)
       value = name.substr(equals + 1);
       name.erase(equals);
     }
-    if (name == "--help" || name == "-h" || name == "--version" || name == "--year" || name == "--bands") {
+    if (name == "-h")
+      name = "--help";
+    else if (name == "-V")
+      name = "--version";
+    // The second of two values would silently win; an unknown name fails before it could repeat.
+    if (!seen.insert(name).second) {
+      result.Error = name + " is given more than once";
+      return result;
+    }
+    if (name == "--help" || name == "--version" || name == "--year" || name == "--bands") {
       if (value) {
         result.Error = name + " takes no value";
         return result;

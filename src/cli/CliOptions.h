@@ -89,3 +89,5 @@ std::vector<TBand> ReportBands(const TCliOptions& options);
 const char* InputOptionName(TInputField field);
 
 extern const char* const CliUsage;
+// The line after a usage error's message, in place of the whole usage.
+extern const char* const CliTryHelp;

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr std::size_t BufferBytes = 64 * 1024;
+constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -112,7 +113,7 @@ bool TCsvReader::Next(TCsvRecord& record)
     // The mark may come split over reads.
     while (FLength < 3 && ReadMore()) {
     }
-    if (FLength >= 3 && std::memcmp(FBuffer.data(), "\xEF\xBB\xBF", 3) == 0)
+    if (FLength >= 3 && std::memcmp(FBuffer.data(), ByteOrderMark, 3) == 0)
       FPosition = 3;
   }
   for (;;) {
@@ -125,7 +126,14 @@ bool TCsvReader::Next(TCsvRecord& record)
     while (ReadField(record)) {
     }
     record.Bytes = FRecordBytes;
-    if (FRecordBytes > FLineEndBytes)
-      return true;  // not an empty line
+    if (FRecordBytes <= FLineEndBytes)
+      continue;  // an empty line
+    // Files joined together keep their marks: the fields would start with invisible bytes.
+    if (record.Error.empty() && record.Fields[0].rfind(ByteOrderMark, 0) == 0)
+      record.Error = FFirstRecord ? "the input starts with two byte order marks (U+FEFF)"
+                                  : "the line starts with a byte order mark (U+FEFF), as a file joined on may; "
+                                    "only the start of the input may have one";
+    FFirstRecord = false;
+    return true;
   }
 }

@@ -24,7 +24,7 @@ public:
   TCsvReader(std::istream& in, std::size_t maxRecordBytes, std::size_t maxFields = 1024);
 
   // The next record; false at the end of the input. Empty lines are skipped, and so is a UTF-8
-  // byte order mark at the start.
+  // byte order mark at the start; one at the start of any other record is its error.
   bool Next(TCsvRecord& record);
 
   // Whether more input is at hand without waiting for it.
@@ -63,4 +63,5 @@ private:
   std::size_t FLineEndBytes = 0;  // of the record just read: 0, 1 or 2
   std::string FDiscarded;
   bool FAtStart = true;
+  bool FFirstRecord = true;
 };

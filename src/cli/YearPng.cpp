@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "base/Exceptions.h"
-#include "cli/OffscreenGui.h"
+#include "cli/PicturePainting.h"
 #include "operating/YearChart.h"
 
 // skyhop-cli-png.so's entry point for the year picture.

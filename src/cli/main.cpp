@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <iostream>
 #include <new>
 #include <optional>
 #include <string>
@@ -25,6 +24,7 @@
 #include "cli/CliLocale.h"
 #include "cli/CliModules.h"
 #include "cli/CliOptions.h"
+#include "cli/StandardStreams.h"
 #include "cli/TerminalText.h"
 #include "cli/YearPng.h"
 #include "cli/YearReport.h"
@@ -80,7 +80,7 @@ int UtcHourNow()
   return gmtime_r(&now, &utc) ? utc.tm_hour : 0;
 }
 
-void Complain(const std::string& message) { std::cerr << "skyhop-cli: " << ForStandardError(message) << '\n'; }
+void Complain(const std::string& message) { StandardError() << "skyhop-cli: " << ForStandardError(message) << '\n'; }
 
 // A picture module's answer: the PNG written to path, or the failure told; 0 when written.
 int WritePicture(TChartPngStatus status, const std::string& png, const std::string& failure, TPictureSize size,
@@ -95,8 +95,8 @@ int WritePicture(TChartPngStatus status, const std::string& png, const std::stri
   case TChartPngStatus::ChartFailed: throw ESkyhopError(failure);
   case TChartPngStatus::OutOfMemory: throw std::bad_alloc();
   }
-  if (const int error = ReplaceFileContents(path, png)) {
-    Complain("cannot write '" + path + "': " + std::strerror(error));
+  if (const TReplaceResult written = ReplaceFileContents(path, png); written.Error) {
+    Complain("cannot write '" + path + "': " + written.Reason);
     return 1;
   }
   return 0;
@@ -133,7 +133,7 @@ std::string RunFailureMessage(const ESkyhopError& failure, const TCliView& view)
   return shown;
 }
 
-// A closed standard stream's number would go to the next file opened (the PNG, one of Qt's),
+// A closed standard stream's number would go to the next file opened (the PNG, a font),
 // and writes meant for the stream with it; a descriptor open for reading only keeps the place
 // and makes every write fail.
 void KeepStandardStreamsTaken()
@@ -147,8 +147,8 @@ void KeepStandardStreamsTaken()
 // clears errno before writing, since the first failed write may come before the flush.
 int FinishStandardOutput()
 {
-  std::cout.flush();
-  if (std::cout)
+  StandardOutput().flush();
+  if (StandardOutput())
     return 0;
   const int error = errno;
   Complain(std::string("cannot write to standard output") + (error ? std::string(": ") + std::strerror(error) : ""));
@@ -233,12 +233,12 @@ int Run(const TCliOptions& given)
   errno = 0;
   const TOutputFormat format = options.Format.value_or(TOutputFormat::Text);
   if (options.Year)
-    WriteYearReport(std::cout, results, year, format, FormatSettings);
+    WriteYearReport(StandardOutput(), results, year, format, FormatSettings);
   else if (options.Bands) {
     const TBandReport bands{RunOpenings(options, results), options.UtcHour.value_or(UtcHourNow())};
-    WriteReport(std::cout, results, format, FormatSettings, &bands);
+    WriteReport(StandardOutput(), results, format, FormatSettings, &bands);
   } else
-    WriteReport(std::cout, results, format, FormatSettings);
+    WriteReport(StandardOutput(), results, format, FormatSettings);
   return FinishStandardOutput();
 }
 
@@ -250,21 +250,21 @@ int main(int argc, char** argv)
   const TCliParse parse = ParseCliArguments(std::vector<std::string>(argv + 1, argv + argc));
   if (!parse.Error.empty()) {
     Complain(parse.Error);
-    std::cerr << '\n' << CliUsage;
+    StandardError() << CliTryHelp;
     return 2;
   }
   errno = 0;
   if (parse.Options.Help) {
-    std::cout << CliUsage;
+    StandardOutput() << CliUsage;
     return FinishStandardOutput();
   }
   if (parse.Options.Version) {
-    std::cout << "skyhop-cli " << SKYHOP_VERSION << "\nLicence: MIT\n";
+    StandardOutput() << "skyhop-cli " << SKYHOP_VERSION << "\nLicence: MIT\n";
     return FinishStandardOutput();
   }
   try {
     if (parse.Options.Batch)
-      return RunBatchCommand(parse.Options, std::cout, std::cerr);
+      return RunBatchCommand(parse.Options, StandardOutput(), StandardError());
     return Run(parse.Options);
   } catch (const ESkyhopError& failure) {
     // The chart's own failures, which name no option.

@@ -7,24 +7,52 @@
 #include <iomanip>
 
 #include "base/NumberText.h"
+#include "base/Utf8.h"
 #include "operating/Maidenhead.h"
 #include "operating/PathText.h"
+
+namespace {
+
+// Whether a backslash before text[i] must be written twice, so that it cannot be read as the
+// start of an escape that stands for an invalid byte: before "x", another backslash or such a
+// byte.
+bool BackslashNeedsDoubling(std::string_view text, std::size_t i)
+{
+  return i < text.size() && (text[i] == 'x' || text[i] == '\\' || Utf8SequenceLength(text, i) == 0);
+}
+
+void AppendUnicodeEscape(std::string& out, unsigned char code)
+{
+  char escaped[8];
+  std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+  out += escaped;
+}
+
+}  // namespace
 
 std::string JsonString(const std::string& text)
 {
   std::string out = "\"";
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-      out += escaped;
-    } else {
-      out += c;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t length = Utf8SequenceLength(text, i);
+    if (length == 0) {
+      out += '\\';  // the text \xHH, its backslash written twice as JSON writes one
+      AppendHexEscape(out, c);
+      ++i;
+      continue;
     }
+    if (c == '\\')
+      out += BackslashNeedsDoubling(text, i + 1) ? "\\\\\\\\" : "\\\\";
+    else if (c == '"')
+      out += "\\\"";
+    else if (c < 0x20 || c == 0x7f)
+      AppendUnicodeEscape(out, c);
+    else if (const unsigned char control = C1ControlAt(text, i))
+      AppendUnicodeEscape(out, control);  // so that no terminal showing the line obeys it
+    else
+      out.append(text, i, length);
+    i += length;
   }
   return out + "\"";
 }

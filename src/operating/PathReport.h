@@ -32,7 +32,10 @@ std::string BandColumnName(const TBand& band);
 // Shortest text that reads back as the same double; "." as decimal point whatever the locale.
 std::string RoundTripNumber(double value);
 
-// The text as a JSON string, quotes included; control characters as \u escapes.
+// The text as a JSON string, quotes included, always valid UTF-8: control characters (C0, DEL,
+// C1) as \u escapes; each byte that is not part of a valid UTF-8 character as the text \xHH,
+// and a backslash of the text that stands before "x", another backslash or such a byte as two
+// backslashes, so that distinct texts stay distinct. Other text is kept as it is.
 std::string JsonString(const std::string& text);
 
 // The text report's lines for both ends (position and locator) and the solar flux.

@@ -1,176 +1,78 @@
 #include "platform/RasterDevice.h"
 
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QPainter>
-#include <QTransform>
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <new>
+#include <numbers>
 
-namespace {
+TRasterDevice::TRasterDevice() = default;
 
-// Larger requests are drawn this size: a glyph a million pixels high would exhaust memory.
-constexpr int MaxFontPixels = 2000;
-
-QColor ToQColor(TColor color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
-
-QImage WhiteImage(int width, int height) {
-  QImage image(std::max(0, width), std::max(0, height), QImage::Format_RGB32);
-  if (!image.isNull())
-    image.fill(Qt::white);
-  return image;
-}
-
-}  // namespace
-
-struct TRasterDevice::TFontEntry {
-  std::string Key;  // what the QFont is built from
-  QFont Font;
-  std::optional<QFontMetrics> Metrics;  // needs a QGuiApplication
-  std::unordered_map<std::string, int> Advances;
-
-  const QFontMetrics& GetMetrics() {
-    if (!Metrics)
-      Metrics.emplace(Font);
-    return *Metrics;
+TRasterDevice::TRasterDevice(int width, int height)
+{
+  if (width <= 0 || height <= 0)
+    return;
+  try {
+    FOwn.Pixels.assign(std::size_t(width) * std::size_t(height), 0xFFFFFFFFu);
+    FOwn.Width = width;
+    FOwn.Height = height;
+  } catch (const std::bad_alloc&) {
+    FOwn = {};
   }
-};
-
-TRasterDevice::TRasterDevice(int width, int height) : FOwnImage(WhiteImage(width, height)), FImage(&FOwnImage) {}
-
-TRasterDevice::TRasterDevice(QImage& image) : FImage(&image) {
-  if (!image.isNull() && image.format() != QImage::Format_RGB32)
-    image.convertTo(QImage::Format_RGB32);
 }
 
 TRasterDevice::~TRasterDevice() = default;
 
-TPixelDevice::TPixelBuffer TRasterDevice::PixelsForWriting() {
-  if (FImage->isNull())
-    return {};
-  // bits() detaches an image shared with a copy, so the rows are looked up afresh every time.
-  return {reinterpret_cast<std::uint32_t*>(FImage->bits()), FImage->width(), FImage->height(),
-          int(FImage->bytesPerLine() / 4)};
+TPixelDevice::TPixelBuffer TRasterDevice::PixelsForWriting()
+{
+  return {FOwn.Pixels.data(), FOwn.Width, FOwn.Height, FOwn.Width};
 }
 
-TPixelDevice::TPixelBuffer TRasterDevice::PixelsForReading() const {
-  if (FImage->isNull())
-    return {};
-  // constBits() leaves a shared image shared; these rows are only read.
-  return {const_cast<std::uint32_t*>(reinterpret_cast<const std::uint32_t*>(FImage->constBits())), FImage->width(),
-          FImage->height(), int(FImage->bytesPerLine() / 4)};
+TPixelDevice::TPixelBuffer TRasterDevice::PixelsForReading() const
+{
+  return {const_cast<std::uint32_t*>(FOwn.Pixels.data()), FOwn.Width, FOwn.Height, FOwn.Width};
 }
 
-namespace {
-
-constexpr std::size_t MaxFonts = 16;
-constexpr std::size_t MaxTextsPerFont = 256;
-constexpr std::size_t MaxCoverages = 256;
-constexpr long long MaxCachedMaskPixels = 256 * 256;
-
-}  // namespace
-
-void TRasterDevice::SetFont(const TDeviceFont& font) {
-  if (font == Font())
-    return;
-  TPixelDevice::SetFont(font);
-  FCurrentFont = nullptr;
+TPixelImage TRasterDevice::TakeImage()
+{
+  TPixelImage image = std::move(FOwn);
+  FOwn = {};
+  return image;
 }
 
-TRasterDevice::TFontEntry& TRasterDevice::CurrentFont() {
-  if (FCurrentFont)
-    return *FCurrentFont;
-  const TDeviceFont wanted = Font();
-  const int pixels = std::clamp(wanted.PixelHeight, 1, MaxFontPixels);
-  std::string key = wanted.Name;
-  key += '\0';
-  key += std::to_string(pixels);
-  key += ',';
-  key += std::to_string(wanted.Style);
-  auto found = FFonts.find(key);
-  if (found == FFonts.end()) {
-    if (FFonts.size() >= MaxFonts)
-      FFonts.clear();
-    auto entry = std::make_unique<TFontEntry>();
-    QFont font(QString::fromStdString(wanted.Name));
-    font.setPixelSize(pixels);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setBold(wanted.Style & FontStyle::Bold);
-    font.setItalic(wanted.Style & FontStyle::Italic);
-    font.setUnderline(wanted.Style & FontStyle::Underline);
-    font.setStrikeOut(wanted.Style & FontStyle::StrikeOut);
-    entry->Key = key;
-    entry->Font = font;
-    found = FFonts.emplace(std::move(key), std::move(entry)).first;
-  }
-  FCurrentFont = found->second.get();
-  return *FCurrentFont;
+TPixelImage TRasterDevice::Image() const
+{
+  const TPixelBuffer buffer = PixelsForReading();
+  TPixelImage image;
+  if (!buffer.Pixels || buffer.Width <= 0 || buffer.Height <= 0)
+    return image;
+  image.Width = buffer.Width;
+  image.Height = buffer.Height;
+  image.Pixels.resize(std::size_t(buffer.Width) * buffer.Height);
+  for (int y = 0; y < buffer.Height; ++y)
+    std::copy_n(buffer.Pixels + std::size_t(y) * buffer.Stride, buffer.Width,
+                image.Pixels.data() + std::size_t(y) * buffer.Width);
+  return image;
 }
 
-QFont TRasterDevice::CurrentQFont() { return CurrentFont().Font; }
+std::string TRasterDevice::FontFamily() { return ThreadTextRenderer().FamilyName(Font()); }
 
-TSize TRasterDevice::Extent(TFontEntry& font, const std::string& text) {
-  const QFontMetrics& metrics = font.GetMetrics();
-  auto found = font.Advances.find(text);
-  if (found == font.Advances.end()) {
-    if (font.Advances.size() >= MaxTextsPerFont)
-      font.Advances.clear();
-    found = font.Advances.emplace(text, metrics.horizontalAdvance(QString::fromUtf8(text))).first;
-  }
-  return {found->second, metrics.height()};
+TSize TRasterDevice::TextExtent(const std::string& text)
+{
+  TTextRenderer& renderer = ThreadTextRenderer();
+  const TDeviceFont font = Font();
+  return {text.empty() ? 0 : renderer.Advance(font, text), renderer.Metrics(font).Height()};
 }
 
-TSize TRasterDevice::TextExtent(const std::string& text) {
-  if (!QGuiApplication::instance())
-    return {0, 0};
-  return Extent(CurrentFont(), text);
-}
-
-namespace {
-
-// Glyphs are rendered antialiased into a coverage mask (with room for overhangs and bearings),
-// and the pixels at least half covered get the text colour: whole-pixel antialiased metrics with
-// crisp two-colour glyphs, which the aliased hinter cramps.
-QImage RenderMask(int width, int height, const QTransform& transform, const QFont& font, QPoint at,
-                  const QString& string) {
-  QImage mask(width, height, QImage::Format_ARGB32_Premultiplied);
-  mask.fill(Qt::transparent);
-  QPainter painter(&mask);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.setTransform(transform);
-  painter.setFont(font);
-  painter.setPen(Qt::black);
-  painter.drawText(at, string);
-  return mask;
-}
-
-}  // namespace
-
-void TRasterDevice::DrawCoverage(const TCoverage& coverage, int x, int y, const TRect& clip) {
-  TPixelRaster& raster = Raster();  // after the back fill, which may have detached the image
-  const TColor color = TextColor();
-  for (const TGlyphRun& run : coverage.Runs) {
-    const long long row = (long long)y + run.Row;
-    if (row < clip.Top || row >= clip.Bottom)
-      continue;
-    const long long left = std::max<long long>((long long)x + run.Left, clip.Left);
-    const long long right = std::min<long long>((long long)x + run.Right, clip.Right);
-    if (left < right)
-      raster.FillRect(TRect{int(left), int(row), int(right), int(row) + 1}, color);
-  }
-}
-
-void TRasterDevice::TextOut(int x, int y, const std::string& text) {
+void TRasterDevice::TextOut(int x, int y, const std::string& text)
+{
   const TRect clip = Raster().ClipRect();
-  if (!QGuiApplication::instance() || clip.Right <= clip.Left || clip.Bottom <= clip.Top)
+  if (clip.Right <= clip.Left || clip.Bottom <= clip.Top)
     return;
-  TFontEntry& font = CurrentFont();
-  const QFontMetrics& metrics = font.GetMetrics();
-  const TSize extent = Extent(font, text);
-  const int width = extent.Width;
-  const int height = extent.Height;
+  TTextRenderer& renderer = ThreadTextRenderer();
+  const TDeviceFont font = Font();
+  const TFontMetrics metrics = renderer.Metrics(font);
+  const int width = text.empty() ? 0 : renderer.Advance(font, text);
+  const int height = metrics.Height();
 
   // The text cell relative to (x, y), in the text's own direction.
   int left = 0, top = 0;
@@ -181,90 +83,70 @@ void TRasterDevice::TextOut(int x, int y, const std::string& text) {
   }
   switch (TextAlignment() & TextAlign::VerticalMask) {
     case TextAlign::Bottom: top = -height; break;
-    case 24: top = -metrics.ascent(); break;  // baseline
+    case 24: top = -metrics.Ascent; break;  // baseline
     default: break;
   }
-  const QRect cell(left, top, width, height);
 
-  QTransform transform;
-  transform.translate(x, y);
+  // The text's direction turns counter-clockwise on screen, where y grows downward: a point
+  // (u, v) of the text lands at (x + u c + v s, y - u s + v c).
   const int escapement = ((Font().Escapement % 3600) + 3600) % 3600;
-  if (escapement != 0)
-    transform.rotate(-escapement / 10.0);  // counter-clockwise on screen, where y grows downward
+  const double angle = escapement * std::numbers::pi / 1800;
+  const double c = escapement % 900 == 0 ? std::lround(std::cos(angle)) : std::cos(angle);
+  const double s = escapement % 900 == 0 ? std::lround(std::sin(angle)) : std::sin(angle);
+  auto onScreen = [&](double u, double v) { return std::pair{x + u * c + v * s, y - u * s + v * c}; };
 
-  if (BackMode() == TBackMode::Opaque) {
-    QPainter painter(FImage);
-    painter.setClipRect(QRect(clip.Left, clip.Top, clip.Width(), clip.Height()));
-    painter.setTransform(transform);
-    painter.fillRect(cell, ToQColor(Ink(BackColor())));
+  if (BackMode() == TBackMode::Opaque && width > 0 && height > 0) {
+    std::vector<TPoint> corners;
+    for (const auto& [u, v] : {std::pair{left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}}) {
+      const auto [px, py] = onScreen(u, v);
+      corners.push_back({int(std::lround(std::clamp(px, -1e9, 1e9))), int(std::lround(std::clamp(py, -1e9, 1e9)))});
+    }
+    // The polygon's interior is what FillRect fills when the corners are a rectangle's.
+    Raster().Polygon(corners, {clBlack, 1, TPenStyle::Clear, false}, {Ink(BackColor()), TBrushStyle::Solid});
   }
-
-  const int margin = height / 2 + 2;
-  const QRect maskCell = cell.adjusted(-margin, -margin, margin, margin);
-  const QRectF bounds = transform.mapRect(QRectF(maskCell));
-  const double maskLeft = std::max<double>(clip.Left, std::floor(bounds.left()));
-  const double maskTop = std::max<double>(clip.Top, std::floor(bounds.top()));
-  const double maskRight = std::min<double>(clip.Right, std::ceil(bounds.right()));
-  const double maskBottom = std::min<double>(clip.Bottom, std::ceil(bounds.bottom()));
-  if (maskRight <= maskLeft || maskBottom <= maskTop || text.empty())
+  if (text.empty())
     return;
 
-  // The pixels of the mask at least half covered, as runs relative to its top left pixel moved by
-  // (dx, dy).
-  auto runsOf = [](const QImage& mask, int dx = 0, int dy = 0) {
-    TCoverage coverage;
-    const int maskWidth = mask.width(), maskHeight = mask.height();
-    for (int row = 0; row < maskHeight; ++row) {
-      const auto* alpha = reinterpret_cast<const QRgb*>(mask.constScanLine(row));
-      for (int column = 0; column < maskWidth;) {
-        if (qAlpha(alpha[column]) < 128) {
-          ++column;
-          continue;
+  // After the back fill, whose writing may have moved the pixels.
+  const TPixelBuffer buffer = PixelsForWriting();
+  const std::uint32_t ink = TPixelRaster::ToPixel(Ink(TextColor()));
+  const bool twoColour = FRendering == TGlyphRendering::TwoColour || Monochrome();
+  const auto [originX, originY] = onScreen(left, top + metrics.Ascent);
+  // Far off the device nothing can show; the limits keep the sums in int.
+  if (std::fabs(originX) > 1e9 || std::fabs(originY) > 1e9)
+    return;
+  renderer.Draw(font, text, originX, originY, FRendering, [&](const TGlyphBitmap& glyph, int gx, int gy) {
+    const long long glyphLeft = (long long)gx + glyph.Left, glyphTop = (long long)gy + glyph.Top;
+    const int fromX = int(std::max<long long>(clip.Left, glyphLeft));
+    const int toX = int(std::min<long long>(clip.Right, glyphLeft + glyph.Width));
+    const int fromY = int(std::max<long long>(clip.Top, glyphTop));
+    const int toY = int(std::min<long long>(clip.Bottom, glyphTop + glyph.Height));
+    for (int py = fromY; py < toY; ++py) {
+      const std::uint8_t* coverage = glyph.Coverage.data() + std::size_t(py - glyphTop) * glyph.Width;
+      std::uint32_t* row = buffer.Pixels + std::size_t(py) * buffer.Stride;
+      for (int px = fromX; px < toX; ++px) {
+        const unsigned alpha = coverage[px - glyphLeft];
+        if (twoColour) {
+          if (alpha >= 128)
+            row[px] = ink;
+        } else if (alpha > 0) {
+          const std::uint32_t below = row[px];
+          auto mix = [&](int shift) {
+            const unsigned over = (ink >> shift) & 0xFF, under = (below >> shift) & 0xFF;
+            return ((over * alpha + under * (255 - alpha) + 127) / 255) << shift;
+          };
+          row[px] = 0xFF000000u | mix(16) | mix(8) | mix(0);
         }
-        const int start = column;
-        while (column < maskWidth && qAlpha(alpha[column]) >= 128)
-          ++column;
-        coverage.Runs.push_back({row + dy, start + dx, column + dx});
       }
     }
-    return coverage;
-  };
-  const QPoint at(left, top + metrics.ascent());
-
-  // Unrotated text moves by whole pixels only, so its coverage is the same wherever it is drawn.
-  // Rotated text lands on fractional positions, and a huge text would keep a huge mask: their
-  // masks are made for this place alone, cut to the clip.
-  if (escapement != 0 || (long long)maskCell.width() * maskCell.height() > MaxCachedMaskPixels) {
-    const int originX = int(maskLeft), originY = int(maskTop);
-    const QImage mask = RenderMask(int(maskRight - maskLeft), int(maskBottom - maskTop),
-                                   transform * QTransform::fromTranslate(-originX, -originY), font.Font, at,
-                                   QString::fromUtf8(text));
-    DrawCoverage(runsOf(mask), originX, originY, clip);
-    return;
-  }
-
-  std::string key = font.Key;
-  key += '\0';
-  key += std::to_string(left);
-  key += ',';
-  key += std::to_string(top);
-  key += '\0';
-  key += text;
-  auto found = FCoverages.find(key);
-  if (found == FCoverages.end()) {
-    if (FCoverages.size() >= MaxCoverages)
-      FCoverages.clear();
-    const QImage mask = RenderMask(maskCell.width(), maskCell.height(),
-                                   QTransform::fromTranslate(-maskCell.left(), -maskCell.top()), font.Font, at,
-                                   QString::fromUtf8(text));
-    found = FCoverages.emplace(std::move(key), runsOf(mask, maskCell.left(), maskCell.top())).first;
-  }
-  DrawCoverage(found->second, x, y, clip);
+  });
 }
 
-std::unique_ptr<TOffscreenBitmap> TRasterDevice::CreateBitmap(int width, int height, bool monochrome) {
+std::unique_ptr<TOffscreenBitmap> TRasterDevice::CreateBitmap(int width, int height, bool monochrome)
+{
   auto bitmap = std::make_unique<TRasterDevice>(width, height);
   bitmap->SetPixelsPerInch(PixelsPerInch());
   bitmap->SetMonochrome(monochrome);
+  bitmap->SetGlyphRendering(FRendering);
   return bitmap;
 }

@@ -1,65 +1,57 @@
 #pragma once
-// The drawing device over a QImage in Format_RGB32. Lines, shapes, fills, pixels and the clip go
-// through TPixelRaster on the image's own rows (QPainter's lines break the pixel rules); only text
-// is drawn and measured by QPainter, in antialiased, fully hinted fonts so that sizes are whole
-// pixels. Text is two-coloured all the same: the pixels its glyphs cover at least half get the
-// text colour, the others stay as they were.
-// Text needs a QGuiApplication; without one it is neither drawn nor measured.
+// The drawing device over 32-bit pixels (0xFFRRGGBB rows) that the window and every picture draw
+// on. Lines, shapes, fills, pixels and the clip go through TPixelRaster; text is shaped and drawn
+// by the chart's own text renderer (TextRenderer.h), so that it needs no windowing toolkit and
+// a picture is the same pixels wherever it is made.
 
-#include <QFont>
-#include <QImage>
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "chart/PixelDevice.h"
+#include "platform/TextRenderer.h"
+
+// A picture's pixels, rows of Width values without gaps.
+struct TPixelImage {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint32_t> Pixels;
+  bool IsNull() const { return Width <= 0 || Height <= 0; }
+  std::uint32_t Pixel(int x, int y) const { return Pixels[std::size_t(y) * Width + x]; }
+  friend bool operator==(const TPixelImage&, const TPixelImage&) = default;
+};
 
 class TRasterDevice : public TPixelDevice {
 public:
-  // An image of its own, white.
+  // Pixels of its own, white; none (0 by 0) when there is no memory for them.
   TRasterDevice(int width, int height);
-  // Draws on the caller's image, which must outlive the device; other formats become RGB32.
-  explicit TRasterDevice(QImage& image);
   ~TRasterDevice() override;
-
-  void SetFont(const TDeviceFont& font) override;
 
   void TextOut(int x, int y, const std::string& text) override;
   TSize TextExtent(const std::string& text) override;
 
   std::unique_ptr<TOffscreenBitmap> CreateBitmap(int width, int height, bool monochrome) override;
 
-  const QImage& Image() const { return *FImage; }
-  // The QFont that text is drawn and measured in now (needs a QGuiApplication).
-  QFont CurrentQFont();
+  // Two-colour glyphs unless set otherwise; bitmaps made by this device take its choice.
+  void SetGlyphRendering(TGlyphRendering rendering) { FRendering = rendering; }
+  TGlyphRendering GlyphRendering() const { return FRendering; }
+  // The family of the font file that text is drawn in now.
+  std::string FontFamily();
+
+  // The pixels, taken out of the device (which is then empty).
+  TPixelImage TakeImage();
+  // A copy of the pixels.
+  TPixelImage Image() const;
 
 protected:
-  // The image's current rows: a copy of the image taken by the caller makes the next write
-  // detach, which moves them.
+  // For devices whose pixels are someone else's.
+  TRasterDevice();
+
   TPixelBuffer PixelsForWriting() override;
   TPixelBuffer PixelsForReading() const override;
 
 private:
-  struct TFontEntry;
-  struct TGlyphRun {
-    int Row, Left, Right;  // relative to the text's origin; right excluded
-  };
-  // The pixels an unrotated text covers at least half, kept because shaping and rendering cost
-  // far more than filling them.
-  struct TCoverage {
-    std::vector<TGlyphRun> Runs;
-  };
-
-  TFontEntry& CurrentFont();
-  TSize Extent(TFontEntry& font, const std::string& text);
-  void DrawCoverage(const TCoverage& coverage, int x, int y, const TRect& clip);
-
-  QImage FOwnImage;
-  QImage* FImage;
-  // Fonts by description, each with its metrics and measured texts, built on first use since a
-  // QGuiApplication may come after the device. Both caches are small and cleared when full.
-  std::unordered_map<std::string, std::unique_ptr<TFontEntry>> FFonts;
-  TFontEntry* FCurrentFont = nullptr;
-  std::unordered_map<std::string, TCoverage> FCoverages;
+  TPixelImage FOwn;
+  TGlyphRendering FRendering = TGlyphRendering::TwoColour;
 };

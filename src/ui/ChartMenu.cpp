@@ -16,6 +16,7 @@
 #include "operating/PathReport.h"
 #include "operating/YearChart.h"
 #include "operating/YearTable.h"
+#include "platform/ImageDevice.h"
 #include "platform/PicturePng.h"
 #include "platform/SkyhopApplication.h"
 #include "ui/ChartView.h"
@@ -30,8 +31,8 @@ void ShowPicture(QWidget* window, const QString& title, QSize size,
 {
   if (const QScreen* screen = window->screen())
     size = PictureSizeInRoom(size, screen->availableGeometry().size());
-  const QImage picture =
-      PaintedImage(size.width(), size.height(), [&](TDrawingDevice& device) { draw(device, size.width(), size.height()); });
+  const QImage picture = QImageOf(
+      PaintedImage(size.width(), size.height(), [&](TDrawingDevice& device) { draw(device, size.width(), size.height()); }));
   auto* dialog = new TPictureDialog(window, title, picture, ask, suggestedName);
   dialog->open();
   dialog->activateWindow();
@@ -80,12 +81,12 @@ void TChartMenu::Popup(const QPoint& at)
 void TChartMenu::SaveChart()
 {
   const QSize size = FChart->size();
-  const QImage picture = PaintedImage(size.width(), size.height(), [&](TDrawingDevice& device) {
+  const QImage picture = QImageOf(PaintedImage(size.width(), size.height(), [&](TDrawingDevice& device) {
     if (FResults)
       PaintMainChart(device, size.width(), size.height(), FResults->Muf, FResults->Luf);
     else
       PaintMainChart(device, size.width(), size.height());
-  });
+  }));
   SavePicture(FChart->window(), picture, AskFileName, "skyhop-chart.png");
 }
 

@@ -39,7 +39,7 @@ void TChartView::paintEvent(QPaintEvent*)
     FDevice.reset();
     FImage = QImage(size(), QImage::Format_RGB32);
     FImage.fill(Qt::white);
-    FDevice = std::make_unique<TRasterDevice>(FImage);
+    FDevice = std::make_unique<TImageDevice>(FImage);
   }
   FDevice->SetPixelsPerInch(logicalDpiY());
   // A copy of the kept picture when nothing changed, else a whole new frame.

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "chart/MainChart.h"
-#include "platform/RasterDevice.h"
+#include "platform/ImageDevice.h"
 
 class TChartView : public QWidget {
   Q_OBJECT
@@ -26,6 +26,6 @@ private:
   // The chart's canvas keeps pointing at the last device it painted on: image and device are
   // declared first so that the chart goes before them.
   QImage FImage;
-  std::unique_ptr<TRasterDevice> FDevice;
+  std::unique_ptr<TImageDevice> FDevice;
   TMainChart FChart;
 };

@@ -65,11 +65,29 @@ QFont NarrowedToFit(QFont font, const std::vector<std::pair<QString, int>>& capt
   if (AllFit(font, captions))
     return font;
   // Qt takes a stretch as a share of the normal width and picks the face nearest to it, so
-  // counting down from 100 passes the stand-in's own width first.
-  for (int stretch = QFont::Unstretched - 1; stretch >= NarrowestStretch; --stretch) {
+  // counting down from 100 passes the stand-in's own width first. Narrower never fits less, and
+  // the ink shrinks about in proportion to the stretch: one try in the middle tells where the
+  // widest fitting stretch lies, and steps from there find it. Each try is a font that Qt must
+  // look up and load, half a millisecond at start.
+  constexpr int Probe = (NarrowestStretch + QFont::Unstretched) / 2;
+  font.setStretch(Probe);
+  const QFontMetrics metrics(font);
+  double room = 1;
+  for (const auto& [caption, width] : captions)
+    room = std::min(room, width / double(std::max(metrics.boundingRect(caption).right() + 1, 1)));
+  const auto fitsAt = [&](int stretch) {
     font.setStretch(stretch);
-    if (AllFit(font, captions))
-      return font;
+    return AllFit(font, captions);
+  };
+  int fits = std::clamp(int(Probe * room), NarrowestStretch, QFont::Unstretched - 1);
+  if (fitsAt(fits)) {
+    while (fits + 1 < QFont::Unstretched && fitsAt(fits + 1))
+      ++fits;
+  } else {
+    while (fits > NarrowestStretch && !fitsAt(fits - 1))
+      --fits;
+    fits = std::max(fits - 1, NarrowestStretch);
   }
+  font.setStretch(fits);
   return font;
 }

@@ -2,12 +2,12 @@
 
 #include <QFile>
 #include <QFileDialog>
-#include <cstring>
 #include <optional>
 #include <string>
 
 #include "base/ReplaceFile.h"
 #include "platform/FailureDisplay.h"
+#include "platform/ImageDevice.h"
 #include "platform/PicturePng.h"
 
 QString AskPngFileName(QWidget* parent, const QString& suggested)
@@ -26,14 +26,14 @@ bool SavePicture(QWidget* owner, const QImage& picture, const TAskFileName& ask,
   if (name.isEmpty())
     return false;
   const std::string path = QFile::encodeName(name).toStdString();
-  const std::optional<std::string> png = picture.isNull() ? std::nullopt : EncodePng(picture);
+  const std::optional<std::string> png = picture.isNull() ? std::nullopt : EncodePng(PixelImageOf(picture));
   if (!png) {
     ShowFailure(owner, "Not enough memory for a " + std::to_string(picture.width()) + "x" +
                            std::to_string(picture.height()) + " picture");
     return false;
   }
-  if (const int error = ReplaceFileContents(path, *png)) {
-    ShowFailure(owner, "Cannot write '" + name.toStdString() + "': " + std::strerror(error));
+  if (const TReplaceResult written = ReplaceFileContents(path, *png); written.Error) {
+    ShowFailure(owner, "Cannot write '" + name.toStdString() + "': " + written.Reason);
     return false;
   }
   return true;

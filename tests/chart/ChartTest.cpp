@@ -312,6 +312,14 @@ TEST(Chart, PagingClampsThePageAndRefusesNegativeSizes)
   chart.SetMaxPointsPerPage(30);
   EXPECT_EQ(chart.Page(), 1);
 
+  // The largest page holds every point without overflowing the page arithmetic.
+  chart.SetMaxPointsPerPage(INT_MAX);
+  EXPECT_EQ(chart.NumPages(), 1);
+  chart.PagePointRange(25, first, last);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(last, 24);
+  chart.SetMaxPointsPerPage(30);
+
   try {
     chart.SetMaxPointsPerPage(-1);
     FAIL();

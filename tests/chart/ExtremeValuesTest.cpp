@@ -151,6 +151,15 @@ TEST(ExtremeValues, PixelSizesAreClampedToMaxPixelSize)
        [](TFullChart& c) { return c.Luf.LinePen().Width(); }, true},
       {"line height", [](TFullChart& c, int v) { c.Luf.SetLineHeight(v); },
        [](TFullChart& c) { return c.Luf.LineHeight(); }, true},
+      // Percentages of the panel, which as many pixels would do as well.
+      {"left margin", [](TFullChart& c, int v) { c.Chart.SetMarginLeft(v); },
+       [](TFullChart& c) { return c.Chart.MarginLeft(); }, true},
+      {"right margin", [](TFullChart& c, int v) { c.Chart.SetMarginRight(v); },
+       [](TFullChart& c) { return c.Chart.MarginRight(); }, true},
+      {"top margin", [](TFullChart& c, int v) { c.Chart.SetMarginTop(v); },
+       [](TFullChart& c) { return c.Chart.MarginTop(); }, true},
+      {"bottom margin", [](TFullChart& c, int v) { c.Chart.SetMarginBottom(v); },
+       [](TFullChart& c) { return c.Chart.MarginBottom(); }, true},
   };
   struct Case {
     int Value, Clamped;

@@ -594,6 +594,8 @@ TEST(LineSeries, ClickFindsThePointOrTheSegmentBeforeIt)
       {"one pixel off the flat run of a stair", [](TLineSeries& s) { s.SetStairs(true); },
        [](const TLineSeries& s) { return TPoint{(PixelOf(s, 0).X + PixelOf(s, 1).X) / 2, PixelOf(s, 0).Y + 1}; }, -1},
       {"on the diagonal when drawn as stairs", [](TLineSeries& s) { s.SetStairs(true); }, halfway, -1},
+      // The points drawn last are gone before the click (it once read past the values).
+      {"on a point cleared since the frame", nullptr, pixel(1), -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -603,9 +605,12 @@ TEST(LineSeries, ClickFindsThePointOrTheSegmentBeforeIt)
     series.AddPoint(0, 10);
     series.AddPoint(12, 30);
     series.AddPoint(24, 20);
-    c.Setup(series);
+    if (c.Setup)
+      c.Setup(series);
     chart.Draw();
     const TPoint p = c.Where(series);
+    if (!c.Setup)
+      series.ClearPoints();
     EXPECT_EQ(series.Clicked(p.X, p.Y), c.Expected) << p.X << "," << p.Y;
   }
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "cli/BatchProgress.h"
+#include "cli/TerminalText.h"
 #include "operating/Maidenhead.h"
 
 #include "CliProcess.h"
@@ -47,7 +48,8 @@ struct TStreams {
   std::string InPath = "/dev/null";
   std::function<void(int)> Feed;  // writes standard input through a pipe instead, then returns
   bool OutToDevFull = false;
-  std::string ErrTerminal;  // a terminal's path for standard error, else a file
+  std::string OutTerminal;  // a terminal's path for standard output, else a file
+  std::string ErrTerminal;  // the same for standard error
 };
 
 TRun Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
@@ -67,6 +69,8 @@ TRun Spawn(const std::vector<std::string>& arguments, const std::vector<std::str
   }
   if (streams.OutToDevFull)
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+  else if (!streams.OutTerminal.empty())
+    posix_spawn_file_actions_addopen(&actions, 1, streams.OutTerminal.c_str(), O_RDWR | O_NOCTTY, 0);
   else
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (!streams.ErrTerminal.empty())
@@ -363,6 +367,9 @@ TEST(Batch, HeaderNamesTheColumns)
     std::string Err;
   };
   const std::string sampleLine = "{\"row\":1,\"distance_km\":16300.082960704127,";
+  const std::string notRecognised = "skyhop-cli: the header line is not recognised: it names fewer than two of the "
+                                    "columns id, dest_lat, dest_lon, source_lat, source_lon, flux, month, "
+                                    "dest_locator, source_locator\n";
   const TCase cases[] = {
       // Any order, names in any case with blanks around, unknown columns left alone.
       {"month,flux,source_lon,source_lat,dest_lon,dest_lat\n2,75,122.2,47.5,-23,-28\n", 0, sampleLine, ""},
@@ -385,11 +392,20 @@ TEST(Batch, HeaderNamesTheColumns)
       {"dest_locator,source_locator,flux,month,FLUX\n", 2, "", "skyhop-cli: the header has flux twice\n"},
       {"dest_locator,source_locator,flux,\"month\n", 2, "",
        "skyhop-cli: the header line: a field's opening quote is never closed\n"},
+      // A first line that cannot be a row but names fewer than two columns is no header we know.
+      {"lat,lon,lat2,lon2,sfi,mon\n-28,-23,47.5,122.2,75,2\n", 2, "", notRecognised},
+      {"id,lat,lon,lat2,lon2,sfi,mon\nx,-28,-23,47.5,122.2,75,2\n", 2, "", notRecognised},
+      {"Lat1,Lon1,Lat2,Lon2,Flux,Mon\n-28,-23,47.5,122.2,75,2\n", 2, "", notRecognised},
+      // ... while a row may have any id, a column's name too.
+      {"month,-28,-23,47.5,122.2,75,2\n", 0, "{\"row\":1,\"id\":\"month\",\"distance_km\":16300.08", ""},
+      {"\xEF\xBB\xBF\xEF\xBB\xBFid,dest_lat,dest_lon,source_lat,source_lon,flux,month\nx,-28,-23,47.5,122.2,75,2\n", 2,
+       "", "skyhop-cli: the header line: the input starts with two byte order marks (U+FEFF)\n"},
   };
   for (const TCase& c : cases) {
     const TRun run = RunBatch(c.Input);
     EXPECT_EQ(run.Status, c.Status) << c.Input << run.Err;
-    EXPECT_EQ(run.Err, c.Err) << c.Input;
+    // A usage error's message, and where to look.
+    EXPECT_EQ(run.Err, c.Err + (c.Status == 2 ? "Try 'skyhop-cli --help'.\n" : "")) << c.Input;
     if (c.Out.empty())
       EXPECT_EQ(run.Out, "") << c.Input;
     else
@@ -434,6 +450,11 @@ TEST(Batch, CsvQuotingLineEndsAndFieldsKeptAsWritten)
         "{\"row\":2,\"id\":\"b\"" + ok}},
       {"a,-28,-23,47.5,122.2,75,2\nb,\"-28,-23,47.5,122.2,75,2\n",
        {"{\"row\":1,\"id\":\"a\"" + ok, "{\"row\":2,\"error\":\"a field's opening quote is never closed\"}"}},
+      // A byte order mark starts only the input: a file joined on brings its own.
+      {"a,-28,-23,47.5,122.2,75,2\n\xEF\xBB\xBF" "b,-28,-23,47.5,122.2,75,2\n",
+       {"{\"row\":1,\"id\":\"a\"" + ok,
+        "{\"row\":2,\"id\":\"\xEF\xBB\xBF" "b\",\"error\":\"the line starts with a byte order mark (U+FEFF), as a file joined on may; only the "
+        "start of the input may have one\"}"}},
       // Rows of 6 and of 7 fields mix without a header; others fail alone.
       {"-28,-23,47.5,122.2,75,2\nx,-28,-23,47.5,122.2,75,2\n1,2,3\n",
        {"{\"row\":1" + ok, "{\"row\":2,\"id\":\"x\"" + ok,
@@ -447,6 +468,72 @@ TEST(Batch, CsvQuotingLineEndsAndFieldsKeptAsWritten)
       EXPECT_EQ(lines[i].rfind(c.Lines[i], 0), 0u) << testing::PrintToString(c.Input) << "\n" << lines[i];
     EXPECT_EQ(run.Err, "");
   }
+}
+
+// Texts that are not valid UTF-8 come out as valid JSON, each still its own once decoded.
+TEST(Batch, JsonTextsAreValidUtf8AndStayDistinct)
+{
+  const std::pair<std::string, std::string> ids[] = {
+      {"\xff\xfe", "\"\\\\xff\\\\xfe\""},
+      {"\xef\xbf\xbd\xef\xbf\xbd", "\"\xef\xbf\xbd\xef\xbf\xbd\""},  // what a reader may fold them into
+      {"\\xff\\xfe", "\"\\\\\\\\xff\\\\\\\\xfe\""},                   // the escape, spelled out
+      {"\x1b]0;title\x07", "\"\\u001b]0;title\\u0007\""},
+  };
+  std::string input;
+  for (const auto& [id, json] : ids)
+    input += id + "," + SampleRow + "\n";
+  input += "e,\xff,-23,47.5,122.2,75,2\n";  // echoed in the message
+  const TRun run = RunBatch(input);
+  const std::vector<std::string> lines = Lines(run.Out);
+  ASSERT_EQ(lines.size(), std::size(ids) + 1) << run.Out << run.Err;
+  for (std::size_t i = 0; i < std::size(ids); ++i)
+    EXPECT_EQ(lines[i].rfind("{\"row\":" + std::to_string(i + 1) + ",\"id\":" + ids[i].second + ",\"distance_km\":", 0),
+              0u)
+        << lines[i];
+  EXPECT_EQ(lines.back(), "{\"row\":5,\"id\":\"e\",\"error\":\"'\\\\xff' is not a valid floating point value.\","
+                          "\"error_column\":\"dest_lat\"}");
+  // Valid UTF-8 without control characters: nothing that a terminal would need escaped.
+  for (const std::string& line : lines)
+    EXPECT_EQ(EscapeControlCharacters(line), line);
+}
+
+// On a terminal, ids and messages in CSV are escaped as messages on standard error are; to a
+// file they keep their bytes.
+TEST(Batch, CsvOnATerminalEscapesControlCharacters)
+{
+  struct TCase {
+    std::string Id, Month, Shown;  // each row fails on its month, so that its line stays short
+  };
+  const TCase cases[] = {
+      {"\x1b]0;title\x07", "x", "\\x1b]0;title\\x07,"},
+      {"\"a,b\tc\nd\"", "x", "\"a,b\\tc\\nd\","},  // still in quotes for its comma
+      {"\xff\xfe", "x", "\\xff\\xfe,"},
+      {"\xc2\x9b" "2J", "x", "\\xc2\\x9b2J,"},
+      {"m", "\x1b[2J", "m,"},
+  };
+  std::string input;
+  for (const TCase& c : cases)
+    input += c.Id + ",-28,-23,47.5,122.2,75," + c.Month + "\n";
+  const std::string path = WriteTemp("terminal.csv", input);
+  const std::optional<TTerminal> terminal = OpenTerminal();
+  if (!terminal)
+    GTEST_SKIP() << "no pseudo-terminal";
+  TStreams streams;
+  streams.OutTerminal = terminal->Path;
+  const TRun run = Spawn({"--batch", path, "--format", "csv"}, {"LC_ALL=C"}, streams);
+  const std::string shown = ReadAndCloseTerminal(*terminal);
+  EXPECT_EQ(run.Status, 1) << run.Err;
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end = 0; (end = shown.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(shown.substr(at, end - at));
+  ASSERT_EQ(lines.size(), std::size(cases) + 1) << testing::PrintToString(shown);
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(lines[i + 1].rfind(cases[i].Shown, 0), 0u) << testing::PrintToString(lines[i + 1]);
+  EXPECT_NE(lines.back().find(",month,'\\x1b[2J' is not a valid integer value."), std::string::npos) << lines.back();
+
+  const TRun toFile = Spawn({"--batch", path, "--format", "csv"}, {"LC_ALL=C"});
+  EXPECT_EQ(Lines(toFile.Out).at(1).rfind("\x1b]0;title\x07,", 0), 0u);
+  std::remove(path.c_str());
 }
 
 TEST(Batch, EmptyInputAndHugeFields)
@@ -558,14 +645,11 @@ TEST(Batch, ExitStatusAndUsageErrors)
 
 TEST(Batch, ProgressLineOnlyOnATerminalAndClearedAtTheEnd)
 {
-  const int master = posix_openpt(O_RDWR | O_NOCTTY);
-  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || !ptsname(master)) {
-    if (master >= 0)
-      close(master);
+  const std::optional<TTerminal> terminal = OpenTerminal();
+  if (!terminal)
     GTEST_SKIP() << "no pseudo-terminal";
-  }
   TStreams streams;
-  streams.ErrTerminal = ptsname(master);
+  streams.ErrTerminal = terminal->Path;
   // The input comes slowly, so the run lasts past the second after which the line shows.
   streams.Feed = [](int fd) {
     const std::string row = std::string(SampleRow) + "\n";
@@ -575,13 +659,7 @@ TEST(Batch, ProgressLineOnlyOnATerminalAndClearedAtTheEnd)
     }
   };
   const TRun run = Spawn({"--batch", "-"}, {"LC_ALL=C"}, streams);
-  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-  std::string shown;
-  char buffer[4096];
-  ssize_t count = 0;
-  while ((count = read(master, buffer, sizeof buffer)) > 0)
-    shown.append(buffer, static_cast<std::size_t>(count));
-  close(master);
+  const std::string shown = ReadAndCloseTerminal(*terminal);
 
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(RowsAndIds(run.Out).size(), 3u);

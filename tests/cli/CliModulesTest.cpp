@@ -143,17 +143,35 @@ TRun RunProgram(const std::string& program, const std::vector<std::string>& argu
 bool Has(const std::string& text, const std::string& fragment) { return text.find(fragment) != std::string::npos; }
 
 // The dynamic loader lists every library it loads on standard error.
-TEST(CliModules, ARunLoadsOnlyTheQtItNeeds)
+TEST(CliModules, ARunLoadsOnlyTheLibrariesItNeeds)
 {
-  const TRun common = RunProgram(SKYHOP_CLI_PATH, {"--format", "json"}, {"LC_ALL=C", "LD_DEBUG=files"});
-  EXPECT_EQ(common.Status, 0);
-  EXPECT_FALSE(Has(common.Err, "libQt6")) << common.Err;
-
-  const TRun german = RunProgram(SKYHOP_CLI_PATH, {"--format", "json"}, {"LANG=de_DE.UTF-8", "LD_DEBUG=files"});
-  EXPECT_EQ(german.Status, 0);
-  EXPECT_TRUE(Has(german.Err, "skyhop-cli-locale.so"));
-  EXPECT_TRUE(Has(german.Err, "libQt6Core"));
-  EXPECT_FALSE(Has(german.Err, "libQt6Gui"));
+  const std::string png = testing::TempDir() + "skyhop_cli_modules_" + std::to_string(getpid()) + ".png";
+  const struct {
+    std::vector<std::string> Arguments;
+    std::vector<std::string> Environment;
+    std::vector<std::string> Loaded, NotLoaded;
+  } cases[] = {
+      {{"--format", "json"}, {"LC_ALL=C"}, {}, {"libQt6", "skyhop-cli-png.so", "libfreetype", "libfontconfig"}},
+      {{"--format", "json"}, {"LANG=de_DE.UTF-8"}, {"skyhop-cli-locale.so", "libQt6Core"}, {"libQt6Gui"}},
+      // Pictures are drawn without Qt, whatever platform the environment names.
+      {{"--png", png}, {"LC_ALL=C"}, {"skyhop-cli-png.so", "libfreetype", "libpng"}, {"libQt6"}},
+      {{"--png", png, "--format", "json"}, {"LC_ALL=C", "QT_QPA_PLATFORM=eglfs"}, {"skyhop-cli-png.so"}, {"libQt6"}},
+      {{"--year-png", png}, {"LC_ALL=C", "QT_QPA_PLATFORM=linuxfb"}, {"skyhop-cli-png.so"}, {"libQt6"}},
+      {{"--bands-png", png}, {"LC_ALL=C"}, {"skyhop-cli-png.so"}, {"libQt6"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.Arguments) + " " + testing::PrintToString(c.Environment));
+    std::vector<std::string> environment = c.Environment;
+    environment.push_back("LD_DEBUG=files");
+    const TRun run = RunProgram(SKYHOP_CLI_PATH, c.Arguments, environment);
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_FALSE(Has(run.Err, "skyhop-cli:")) << run.Err;
+    for (const std::string& library : c.Loaded)
+      EXPECT_TRUE(Has(run.Err, library)) << library;
+    for (const std::string& library : c.NotLoaded)
+      EXPECT_FALSE(Has(run.Err, library)) << library;
+  }
+  std::remove(png.c_str());
 }
 
 TEST(CliModules, AModuleThatCannotBeLoadedIsNamed)

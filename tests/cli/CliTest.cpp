@@ -33,8 +33,13 @@
 
 namespace {
 
-// Where the program's standard output goes.
-enum class TStdout { File, DevFull, Closed };
+const std::string TryHelp = "Try 'skyhop-cli --help'.\n";
+
+// What follows a message's first line.
+std::string AfterFirstLine(const std::string& text) { return text.substr(text.find('\n') + 1); }
+
+// Where the program's standard output goes; ReaderGone is a pipe that nothing reads any more.
+enum class TStdout { File, DevFull, Closed, ReaderGone };
 
 // CTest runs the cases of this file in parallel processes: names of their own for each.
 std::string TempPath(const std::string& name)
@@ -43,17 +48,16 @@ std::string TempPath(const std::string& name)
 }
 
 // Runs the program with only the given environment variables set and the given streams; its
-// exit status, or -1.
+// exit status, 128 + the signal's number when one ended it (as a shell tells it), or -1.
 int Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
           const posix_spawn_file_actions_t& actions)
 {
-
   pid_t pid = 0;
   if (!StartCli(arguments, environment, actions, pid))
     return -1;
   int status = 0;
   waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
 }
 
 TRun RunCli(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {"LC_ALL=C"},
@@ -63,16 +67,23 @@ TRun RunCli(const std::vector<std::string>& arguments, const std::vector<std::st
   const std::string errPath = TempPath("err.txt");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  int pipeEnds[2] = {-1, -1};
   if (stdoutTo == TStdout::File)
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   else if (stdoutTo == TStdout::DevFull)
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
-  else
+  else if (stdoutTo == TStdout::ReaderGone && pipe(pipeEnds) == 0) {
+    close(pipeEnds[0]);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+  } else
     posix_spawn_file_actions_addclose(&actions, 1);
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   TRun run;
   run.Status = Spawn(arguments, environment, actions);
   posix_spawn_file_actions_destroy(&actions);
+  if (pipeEnds[1] >= 0)
+    close(pipeEnds[1]);
   run.Out = ReadFile(outPath);
   run.Err = ReadFile(errPath);
   std::remove(outPath.c_str());
@@ -103,29 +114,17 @@ void ExpectTheSameReport(const TSameRun& c)
 // As RunCli, with standard error on a pseudo-terminal; nothing when none can be had.
 std::optional<TRun> RunCliOnTerminal(const std::vector<std::string>& arguments)
 {
-  const int master = posix_openpt(O_RDWR | O_NOCTTY);
-  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || !ptsname(master)) {
-    if (master >= 0)
-      close(master);
+  const std::optional<TTerminal> terminal = OpenTerminal();
+  if (!terminal)
     return std::nullopt;
-  }
-  const std::string terminal = ptsname(master);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, terminal.c_str(), O_RDWR | O_NOCTTY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, terminal->Path.c_str(), O_RDWR | O_NOCTTY, 0);
   TRun run;
-  // The message is far shorter than the terminal's buffer, so the program never waits on us.
   run.Status = Spawn(arguments, {"LC_ALL=C"}, actions);
   posix_spawn_file_actions_destroy(&actions);
-  // Once the program has gone, read gives what it wrote, then fails (EIO; EAGAIN rather than
-  // waiting for ever if the program never opened the terminal).
-  fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-  char buffer[4096];
-  ssize_t count = 0;
-  while ((count = read(master, buffer, sizeof buffer)) > 0)
-    run.Err.append(buffer, static_cast<std::size_t>(count));
-  close(master);
+  run.Err = ReadAndCloseTerminal(*terminal);
   return run;
 }
 
@@ -312,9 +311,59 @@ TEST(Cli, FailuresAndUsage)
     EXPECT_TRUE(run.Out.empty()) << run.Out;
   }
 
+}
+
+// A usage error is its message and where to look, on two lines; --help and --version are
+// shown on standard output, the help within 80 columns.
+TEST(Cli, UsageErrorsHelpAndVersion)
+{
+  struct TCase {
+    std::vector<std::string> Arguments;
+    std::string Message;
+  };
+  const TCase cases[] = {
+      {{"--bogus"}, "unknown argument '--bogus'"},
+      {{"stray"}, "unknown argument 'stray'"},
+      {{"-x"}, "unknown argument '-x'"},
+      // Each option once: the second value would silently win.
+      {{"--png", "a.png", "--png", "b.png"}, "--png is given more than once"},
+      {{"--flux=75", "--flux", "80"}, "--flux is given more than once"},
+      {{"--year", "--year"}, "--year is given more than once"},
+      {{"--bands", "--freq", "7.1", "--freq=14.1"}, "--freq is given more than once"},
+      {{"-h", "--help"}, "--help is given more than once"},
+      {{"--version", "-V"}, "--version is given more than once"},
+      // -- ends the options, and nothing may follow it.
+      {{"--", "--flux", "75"}, "unexpected argument '--flux' after --: skyhop-cli takes options only"},
+      {{"--flux", "75", "--", "x"}, "unexpected argument 'x' after --: skyhop-cli takes options only"},
+      {{"--", "--"}, "unexpected argument '--' after --: skyhop-cli takes options only"},
+  };
+  for (const TCase& c : cases) {
+    const TRun run = RunCli(c.Arguments);
+    EXPECT_EQ(run.Status, 2) << testing::PrintToString(c.Arguments);
+    EXPECT_EQ(run.Err, "skyhop-cli: " + c.Message + "\n" + TryHelp);
+    EXPECT_EQ(run.Out, "");
+  }
+
+  // -- may end an empty list, and an option's value may be "--" itself.
+  const std::string path = TempPath("dashes.png");
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--format", "json", "--"}, {"--"}, {"--png", path, "--title", "--"}}) {
+    const TRun run = RunCli(arguments);
+    EXPECT_EQ(run.Status, 0) << testing::PrintToString(arguments) << run.Err;
+  }
+  std::remove(path.c_str());
+
   const TRun help = RunCli({"--help"});
   EXPECT_EQ(help.Status, 0);
+  EXPECT_EQ(help.Err, "");
   EXPECT_EQ(help.Out.rfind("usage: skyhop-cli", 0), 0u);
+  std::istringstream lines(help.Out);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_EQ(line.find('\t'), std::string::npos) << line;
+  }
+  EXPECT_EQ(RunCli({"-h"}).Out, help.Out);
+  EXPECT_EQ(RunCli({"-V"}).Out, "skyhop-cli " SKYHOP_VERSION "\nLicence: MIT\n");
 }
 
 TEST(Cli, TextReportShowsFiguresAndHourTable)
@@ -340,6 +389,8 @@ TEST(Cli, VersionComesFromTheProject)
 TEST(Cli, AFailedWriteOfStandardOutputFails)
 {
   const std::string png = TempPath("beside-report.png");
+  const std::string rows = TempPath("rows.csv");
+  std::ofstream(rows) << "-28,-23,47.5,122.2,75,2\n";
   struct TCase {
     std::vector<std::string> Arguments;
     TStdout StdoutTo;
@@ -354,6 +405,10 @@ TEST(Cli, AFailedWriteOfStandardOutputFails)
       {{"--png", png}, TStdout::DevFull, 0},  // nothing goes to standard output
       // The report fails; the picture is still written whole.
       {{"--png", png, "--format", "csv"}, TStdout::Closed, 1},
+      // A reader that goes away (| head) ends the program by SIGPIPE, silently, as it ends others.
+      {{"--format", "json"}, TStdout::ReaderGone, 128 + SIGPIPE},
+      {{"--year", "--format", "csv"}, TStdout::ReaderGone, 128 + SIGPIPE},
+      {{"--batch", rows}, TStdout::ReaderGone, 128 + SIGPIPE},
   };
   for (const TCase& c : cases) {
     std::remove(png.c_str());
@@ -368,6 +423,7 @@ TEST(Cli, AFailedWriteOfStandardOutputFails)
     }
   }
   std::remove(png.c_str());
+  std::remove(rows.c_str());
 }
 
 TEST(Cli, ControlCharactersAreEscapedOnlyOnATerminal)
@@ -444,36 +500,54 @@ TEST(CliPng, ReplacesAnOldFileOrTheLinkedOneAndLeavesNothingBeside)
   ASSERT_NE(mkdtemp(folder.data()), nullptr);
   const std::string path = folder + "/chart.png";
   const std::string link = folder + "/link.png";
+  const std::string dangling = folder + "/dangling.png";
+  const std::string made = folder + "/made.png";
   std::ofstream(path) << "an older file";
   ASSERT_EQ(symlink("chart.png", link.c_str()), 0);
-  for (const std::string& given : {path, link}) {
+  // A link that leads nowhere yet makes its target.
+  ASSERT_EQ(symlink("made.png", dangling.c_str()), 0);
+  for (const auto& [given, written] : {std::pair{path, path}, {link, path}, {dangling, made}}) {
     std::ofstream(path) << "an older file";
     const TRun run = RunCli({"--png", given});
     EXPECT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(PngSize(ReadFile(path)), std::make_pair(750L, 250L)) << given;
-    struct stat linkStatus {};
-    EXPECT_TRUE(lstat(link.c_str(), &linkStatus) == 0 && S_ISLNK(linkStatus.st_mode)) << given;
+    EXPECT_EQ(PngSize(ReadFile(written)), std::make_pair(750L, 250L)) << given;
+    for (const std::string& name : {link, dangling}) {
+      struct stat linkStatus {};
+      EXPECT_TRUE(lstat(name.c_str(), &linkStatus) == 0 && S_ISLNK(linkStatus.st_mode)) << given;
+    }
     std::vector<std::string> entries = FolderEntries(folder);
     std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries, (std::vector<std::string>{"chart.png", "link.png"})) << given;
+    std::vector<std::string> expected = {"chart.png", "dangling.png", "link.png"};
+    if (written == made)
+      expected.push_back("made.png");
+    EXPECT_EQ(entries, expected) << given;
   }
-  std::remove(link.c_str());
-  std::remove(path.c_str());
+  for (const std::string& name : {link, dangling, made, path})
+    std::remove(name.c_str());
   rmdir(folder.c_str());
 }
 
-TEST(CliPng, AFileThatCannotBeWrittenIsNamed)
+TEST(CliPng, AFileThatCannotBeWrittenIsNamedWithTheCause)
 {
   std::string folder = TempPath("folderXXXXXX");
   ASSERT_NE(mkdtemp(folder.data()), nullptr);
-  const std::string cases[] = {folder + "/missing/chart.png", folder, "/dev/full"};
-  for (const std::string& path : cases) {
+  const std::string loop = folder + "/loop.png";
+  ASSERT_EQ(symlink("loop.png", loop.c_str()), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {folder + "/missing/chart.png", "cannot create a file in '" + folder + "/missing': No such file or directory"},
+      {folder, "Is a directory"},
+      {"/dev/full", "No space left on device"},
+      {loop, "Too many levels of symbolic links"},
+      {"/proc/version", "cannot create a file in '/proc': its file system takes no new files"},
+  };
+  for (const auto& [path, reason] : cases) {
     const TRun run = RunCli({"--png", path, "--format", "json"});
     EXPECT_EQ(run.Status, 1) << path;
-    EXPECT_EQ(run.Err.rfind("skyhop-cli: cannot write '" + path + "': ", 0), 0u) << run.Err;
+    EXPECT_EQ(run.Err, "skyhop-cli: cannot write '" + path + "': " + reason + "\n");
     EXPECT_EQ(run.Out, "");  // no report after a failed picture
   }
-  EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{});
+  EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"loop.png"});
+  std::remove(loop.c_str());
   rmdir(folder.c_str());
 }
 
@@ -486,7 +560,7 @@ TEST(CliPng, BadSizesAreUsageErrors)
     const TRun run = RunCli({"--png", path, "--size", size});
     EXPECT_EQ(run.Status, 2) << size;
     EXPECT_EQ(run.Err.rfind("skyhop-cli: --size: ", 0), 0u) << run.Err;
-    EXPECT_NE(run.Err.find("\nusage: skyhop-cli"), std::string::npos) << run.Err;
+    EXPECT_EQ(AfterFirstLine(run.Err), TryHelp) << run.Err;
     EXPECT_NE(access(path.c_str(), F_OK), 0) << size;
   }
   const TRun alone = RunCli({"--size", "200x200"});
@@ -723,7 +797,7 @@ TEST(CliLocatorSunspotYear, MistakesAreNamed)
     EXPECT_EQ(run.Status, c.Status) << testing::PrintToString(c.Arguments);
     EXPECT_EQ(run.Err.rfind(c.ErrStart, 0), 0u) << run.Err;
     if (c.Status == 2) {
-      EXPECT_NE(run.Err.find("\nusage: skyhop-cli"), std::string::npos) << run.Err;
+      EXPECT_EQ(AfterFirstLine(run.Err), TryHelp) << run.Err;
     }
     EXPECT_EQ(run.Out, "");
   }
@@ -925,4 +999,96 @@ TEST(CliPng, TitleAndPixelsPerInch)
     EXPECT_EQ(run.Status, 2) << testing::PrintToString(c.Arguments);
     EXPECT_EQ(run.Err.rfind(c.Err, 0), 0u) << run.Err;
   }
+}
+
+namespace {
+
+// A command of the README's code blocks and the lines shown after it ("$ skyhop-cli ..." only).
+struct TReadmeExample {
+  std::vector<std::string> Arguments;
+  std::string OutputFile;  // after ">"
+  std::vector<std::string> Shown;
+};
+
+std::vector<TReadmeExample> ReadmeExamples()
+{
+  std::ifstream readme(SKYHOP_README);
+  std::vector<TReadmeExample> examples;
+  bool inBlock = false;
+  bool shown = false;  // the lines after a "$ " command are its output
+  std::string command;
+  for (std::string line; std::getline(readme, line);) {
+    if (line.rfind("```", 0) == 0) {
+      inBlock = !inBlock;
+      shown = false;
+      continue;
+    }
+    if (!inBlock)
+      continue;
+    if (shown) {
+      if (line != "...")
+        examples.back().Shown.push_back(line);
+      continue;
+    }
+    const bool prompt = line.rfind("$ skyhop-cli ", 0) == 0;
+    if (command.empty() && !prompt && line.rfind("skyhop-cli ", 0) != 0)
+      continue;
+    // The synopsis is no command.
+    if (line.find_first_of("[|") != std::string::npos)
+      continue;
+    command += line.substr(prompt ? 2 : 0);
+    if (!command.empty() && command.back() == '\\') {
+      command.pop_back();
+      continue;
+    }
+    TReadmeExample example;
+    std::istringstream words(command);
+    std::string word;
+    words >> word;  // skyhop-cli
+    while (words >> word) {
+      if (word == ">")
+        words >> example.OutputFile;
+      else
+        example.Arguments.push_back(word);
+    }
+    examples.push_back(example);
+    command.clear();
+    shown = prompt;
+  }
+  return examples;
+}
+
+}  // namespace
+
+// Every command the README shows runs as written, in a folder that has the rows it shows for
+// --batch, and says what the README says it does.
+TEST(CliReadme, ExamplesRunAsWritten)
+{
+  std::string folder = TempPath("readmeXXXXXX");
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  std::ofstream(folder + "/paths.csv") << "dest_locator,source_locator,flux,month\nPM95vq,IO91wm,150,6\n"
+                                          "PM95vq,FN31pr,150,6\n";
+  const std::vector<TReadmeExample> examples = ReadmeExamples();
+  ASSERT_GE(examples.size(), 9u);
+  for (TReadmeExample example : examples) {
+    std::vector<std::string> files;  // the pictures it writes, and the rows it reads
+    for (std::string& argument : example.Arguments)
+      if (argument.size() > 4 && (argument.ends_with(".png") || argument.ends_with(".csv"))) {
+        argument = folder + "/" + argument;
+        files.push_back(argument);
+      }
+    const TRun run = RunCli(example.Arguments);
+    EXPECT_EQ(run.Status, 0) << testing::PrintToString(example.Arguments) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    // Pictures alone leave standard output empty.
+    EXPECT_EQ(run.Out.empty(), example.OutputFile.empty() && !files.empty() && example.Shown.empty())
+        << testing::PrintToString(example.Arguments);
+    for (const std::string& path : files)
+      if (path.ends_with(".png")) {
+        EXPECT_GT(PngSize(ReadFile(path)).first, 0) << path;
+      }
+    for (const std::string& line : example.Shown)
+      EXPECT_NE(run.Out.find(line + "\n"), std::string::npos) << line << "\n" << run.Out;
+  }
+  std::system(("rm -rf '" + folder + "'").c_str());
 }

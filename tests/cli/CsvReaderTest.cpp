@@ -62,6 +62,8 @@ TEST(BatchCsvReader, RecordsAsWritten)
   using R = std::vector<TRecord>;
   const std::string quoteNotClosed = "a field's opening quote is never closed";
   const std::string afterQuote = "text follows a field's closing quote (a quote inside quotes is written twice)";
+  const std::string laterMark = "the line starts with a byte order mark (U+FEFF), as a file joined on may; only the "
+                                "start of the input may have one";
   const std::pair<std::string, R> cases[] = {
       {"", {}},
       {"\n\r\n\n", {}},
@@ -78,7 +80,11 @@ TEST(BatchCsvReader, RecordsAsWritten)
       {"\"a\"b,c\nd\n", {{{"ab", "c"}, afterQuote}, {{"d"}, ""}}},
       {"\"a\" ,c\n", {{{"a ", "c"}, afterQuote}}},
       {"x,\"a\nb\n", {{{"x", "a\nb\n"}, quoteNotClosed}}},
-      {"\xEF\xBB\xBF" "a\n\xEF\xBB\xBF", {{{"a"}, ""}, {{"\xEF\xBB\xBF"}, ""}}},  // a mark at the start only
+      // A byte order mark at the start is skipped; at the start of any other line it is an error.
+      {"\xEF\xBB\xBF" "a\n\xEF\xBB\xBF", {{{"a"}, ""}, {{"\xEF\xBB\xBF"}, laterMark}}},
+      {"a\n\xEF\xBB\xBF" "b,c\n", {{{"a"}, ""}, {{"\xEF\xBB\xBF" "b", "c"}, laterMark}}},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF" "a\n", {{{"\xEF\xBB\xBF" "a"}, "the input starts with two byte order marks (U+FEFF)"}}},
+      {"a\xEF\xBB\xBF,\xEF\xBB\xBF\n", {{{"a\xEF\xBB\xBF", "\xEF\xBB\xBF"}, ""}}},  // elsewhere it is text
   };
   for (const auto& [input, expected] : cases) {
     std::istringstream whole(input);

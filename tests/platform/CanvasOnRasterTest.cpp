@@ -1,4 +1,4 @@
-// The chart canvas over the real QImage device: what the window will show.
+// The chart canvas over the real raster device: what the window will show.
 
 #include <gtest/gtest.h>
 
@@ -15,11 +15,11 @@ namespace {
 std::vector<std::string> Rows(const TRasterDevice& device, TColor t = clRed, TColor b = clBlue)
 {
   std::vector<std::string> rows;
+  const TPixelImage image = device.Image();
   for (int y = 0; y < device.Height(); ++y) {
     std::string row;
     for (int x = 0; x < device.Width(); ++x) {
-      const QRgb p = device.Image().pixel(x, y);
-      const TColor c = RGBColor(qRed(p), qGreen(p), qBlue(p));
+      const TColor c = TPixelRaster::FromPixel(image.Pixel(x, y));
       row += c == clWhite ? '.' : c == t ? 'T' : c == b ? 'B' : '#';
     }
     rows.push_back(row);
@@ -54,7 +54,7 @@ TEST(CanvasOnRaster, TextTurnedBy450DegreesIsTurnedBy90)
     canvas.RotatedTextAt(10, 35, angle, "MHz");
     return device.Image();
   };
-  const QImage at90 = draw(90);
+  const TPixelImage at90 = draw(90);
   EXPECT_EQ(draw(450), at90);
   EXPECT_NE(draw(0), at90);
 }

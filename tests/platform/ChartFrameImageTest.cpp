@@ -2,8 +2,7 @@
 // pixels that a person would check, and chart-frame.png in the build directory to look at.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QString>
+#include <fstream>
 #include <set>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "model/MainView.h"
 #include "model/SampleInputs.h"
 #include "model/dAvedEzuz.h"
+#include "platform/PicturePng.h"
 #include "platform/RasterDevice.h"
 
 namespace {
@@ -28,11 +28,7 @@ public:
   THourValues Luf{};
 };
 
-TColor At(const QImage& image, int x, int y)
-{
-  const QRgb p = image.pixel(x, y);
-  return RGBColor(qRed(p), qGreen(p), qBlue(p));
-}
+TColor At(const TPixelImage& image, int x, int y) { return TPixelRaster::FromPixel(image.Pixel(x, y)); }
 
 // The window's chart with the curves of one run of the sample path.
 void PlotSampleRun(TMainChart& main)
@@ -63,8 +59,10 @@ TEST(ChartFrameImage, SampleChartShowsFrameAxesAndGrid)
 {
   TSampleFrame frame;
   TMainChart& main = frame.Main;
-  const QImage& image = frame.Device.Image();
-  ASSERT_TRUE(image.save(QString::fromStdString(std::string(SKYHOP_BUILD_DIR) + "/chart-frame.png")));
+  const TPixelImage image = frame.Device.Image();
+  const std::optional<std::string> png = EncodePng(image);
+  ASSERT_TRUE(png);
+  std::ofstream(std::string(SKYHOP_BUILD_DIR) + "/chart-frame.png", std::ios::binary) << *png;
 
   // The lowered one-pixel bevel along the edge, the panel inside it.
   EXPECT_EQ(At(image, 0, 0), ColorToRGB(clBtnShadow));
@@ -100,7 +98,7 @@ TEST(ChartFrameImage, LeftAxisTitleLeavesTheBevelAndThePanel)
 {
   TSampleFrame frame;
   TMainChart& main = frame.Main;
-  const QImage& image = frame.Device.Image();
+  const TPixelImage image = frame.Device.Image();
   std::vector<int> notBevel;
   for (int y = 0; y < MainChartHeight - 1; ++y)
     if (At(image, 0, y) != ColorToRGB(clBtnShadow))
@@ -153,7 +151,7 @@ TEST(ChartFrameImage, CurvesShowEachUtcHourAtItsHour)
   PlotHourCurves(main, view.Muf, view.Luf);
   TRasterDevice device(MainChartWidth, MainChartHeight);
   main.Chart.Paint(device);
-  const QImage& image = device.Image();
+  const TPixelImage image = device.Image();
   TChartAxis& left = *main.Chart.LeftAxis();
   TChartAxis& bottom = *main.Chart.BottomAxis();
   for (int hour = 1; hour <= 23; ++hour) {
@@ -193,8 +191,9 @@ TEST(ChartFrameImage, MonochromeFrameIsBlackAndWhite)
   TRasterDevice device(MainChartWidth, MainChartHeight);
   main.Chart.Paint(device);
   std::set<TColor> colours;
+  const TPixelImage image = device.Image();
   for (int y = 0; y < MainChartHeight; ++y)
     for (int x = 0; x < MainChartWidth; ++x)
-      colours.insert(At(device.Image(), x, y));
+      colours.insert(At(image, x, y));
   EXPECT_EQ(colours, (std::set<TColor>{clBlack, clWhite}));
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QFontInfo>
 #include <algorithm>
 #include <climits>
 #include <functional>
@@ -10,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ImageDevice.h"
 #include "platform/RasterDevice.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 std::string Row(const TRasterDevice& device, int y) {
   std::string row;
   for (int x = 0; x < device.Width(); ++x)
-    row += device.Image().pixel(x, y) == 0xFFFFFFFFu ? '.' : '#';
+    row += device.Image().Pixel(x, y) == 0xFFFFFFFFu ? '.' : '#';
   return row;
 }
 
@@ -25,16 +25,16 @@ int PaintedCount(const TRasterDevice& device) {
   int count = 0;
   for (int y = 0; y < device.Height(); ++y)
     for (int x = 0; x < device.Width(); ++x)
-      count += device.Image().pixel(x, y) != 0xFFFFFFFFu;
+      count += device.Image().Pixel(x, y) != 0xFFFFFFFFu;
   return count;
 }
 
 // Bounding box of the pixels matching the predicate; empty when there are none.
-TRect BoxOf(const TRasterDevice& device, const std::function<bool(QRgb)>& match) {
+TRect BoxOf(const TRasterDevice& device, const std::function<bool(std::uint32_t)>& match) {
   TRect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
   for (int y = 0; y < device.Height(); ++y)
     for (int x = 0; x < device.Width(); ++x)
-      if (match(device.Image().pixel(x, y))) {
+      if (match(device.Image().Pixel(x, y))) {
         box.Left = std::min(box.Left, x);
         box.Top = std::min(box.Top, y);
         box.Right = std::max(box.Right, x + 1);
@@ -43,7 +43,7 @@ TRect BoxOf(const TRasterDevice& device, const std::function<bool(QRgb)>& match)
   return box.Right < box.Left ? TRect{} : box;
 }
 
-bool NotWhite(QRgb pixel) { return pixel != 0xFFFFFFFFu; }
+bool NotWhite(std::uint32_t pixel) { return pixel != 0xFFFFFFFFu; }
 
 TDeviceFont Arial11(int escapement = 0) { return TDeviceFont{"Arial", 11, 0, escapement}; }
 
@@ -99,7 +99,7 @@ TEST(RasterDevice, KeepsThePixelRules) {
 TEST(RasterDevice, ArialResolvesToLiberationSansWithWholePixelMetrics) {
   TRasterDevice device(10, 10);
   device.SetFont(Arial11());
-  EXPECT_EQ(QFontInfo(device.CurrentQFont()).family(), "Liberation Sans");
+  EXPECT_EQ(device.FontFamily(), "Liberation Sans");
   // The aliased hinter would cramp these (MUF 21, UTC 20).
   const std::pair<const char*, TSize> cases[] = {
       {"W", {10, 12}}, {"35", {12, 12}}, {"MUF", {24, 12}}, {"LUF", {21, 12}}, {"UTC", {23, 12}}, {"", {0, 12}}};
@@ -107,7 +107,7 @@ TEST(RasterDevice, ArialResolvesToLiberationSansWithWholePixelMetrics) {
     EXPECT_EQ(device.TextExtent(text), size) << text;
   const int regular = device.TextExtent("Frequency").Width;
   device.SetFont({"Arial", 11, FontStyle::Bold, 0});
-  EXPECT_TRUE(device.CurrentQFont().bold());
+  EXPECT_EQ(device.FontFamily(), "Liberation Sans");
   EXPECT_GT(device.TextExtent("Frequency").Width, regular);
 }
 
@@ -137,8 +137,8 @@ TEST(RasterDevice, AlignmentPlacesTheTextCellAroundThePoint) {
     device.TextOut(30, 20, "MUF");
     EXPECT_EQ(BoxOf(device, NotWhite), c.Cell);
     // The cell holds only the text and back colours.
-    EXPECT_EQ(BoxOf(device, [](QRgb p) { return p != 0xFFFFFFFFu && p != 0xFFFFFF00u && p != 0xFF000000u; }), TRect{});
-    EXPECT_GT(BoxOf(device, [](QRgb p) { return p == 0xFF000000u; }).Width(), 15);
+    EXPECT_EQ(BoxOf(device, [](std::uint32_t p) { return p != 0xFFFFFFFFu && p != 0xFFFFFF00u && p != 0xFF000000u; }), TRect{});
+    EXPECT_GT(BoxOf(device, [](std::uint32_t p) { return p == 0xFF000000u; }).Width(), 15);
   }
 
   // Without a back the glyphs alone are painted, in the text colour only and inside the cell.
@@ -148,7 +148,7 @@ TEST(RasterDevice, AlignmentPlacesTheTextCellAroundThePoint) {
   transparent.SetBackColor(clYellow);
   transparent.SetTextColor(clBlue);
   transparent.TextOut(30, 20, "MUF");
-  EXPECT_EQ(BoxOf(transparent, [](QRgb p) { return p != 0xFFFFFFFFu && p != 0xFF0000FFu; }), TRect{});
+  EXPECT_EQ(BoxOf(transparent, [](std::uint32_t p) { return p != 0xFFFFFFFFu && p != 0xFF0000FFu; }), TRect{});
   const TRect ink = BoxOf(transparent, NotWhite);
   EXPECT_GT(ink.Width(), 15);
   EXPECT_GE(ink.Left, 30);
@@ -197,8 +197,8 @@ TEST(RasterDevice, BitmapCopyLandsAtTheOffset) {
   bitmap->FillRect({0, 0, 3, 2});
   bitmap->SetPixel(0, 0, clBlue);
   device.CopyBitmap(*bitmap, 9, 5);
-  EXPECT_EQ(device.Image().pixel(9, 5), 0xFF0000FFu);
-  EXPECT_EQ(device.Image().pixel(11, 6), 0xFFFF0000u);
+  EXPECT_EQ(device.Image().Pixel(9, 5), 0xFF0000FFu);
+  EXPECT_EQ(device.Image().Pixel(11, 6), 0xFFFF0000u);
   EXPECT_EQ(BoxOf(device, NotWhite), (TRect{9, 5, 12, 7}));
 }
 
@@ -208,9 +208,9 @@ TEST(RasterDevice, XorLinesInvertAndMonochromeBitmapsKeepTwoColours) {
   device.SetPen({clWhite, 1, TPenStyle::Solid, false, TPenMode::Xor});
   device.MoveTo(0, 0);
   device.LineTo(4, 0);
-  const std::vector<QRgb> inverted = {0xFF000000u, 0xFF000000u, 0xFF00FFFFu, 0xFF000000u, 0xFFFFFFFFu, 0xFFFFFFFFu};
+  const std::vector<std::uint32_t> inverted = {0xFF000000u, 0xFF000000u, 0xFF00FFFFu, 0xFF000000u, 0xFFFFFFFFu, 0xFFFFFFFFu};
   for (int x = 0; x < 6; ++x)
-    EXPECT_EQ(device.Image().pixel(x, 0), inverted[x]) << x;
+    EXPECT_EQ(device.Image().Pixel(x, 0), inverted[x]) << x;
 
   // Text in red on an opaque light yellow box: black on white.
   auto bitmap = device.CreateBitmap(40, 16, true);
@@ -222,12 +222,12 @@ TEST(RasterDevice, XorLinesInvertAndMonochromeBitmapsKeepTwoColours) {
   mono.SetBackColor(0x80FFFF);
   mono.SetBackMode(TBackMode::Opaque);
   mono.TextOut(2, 1, "MUF");
-  std::set<QRgb> colours;
+  std::set<std::uint32_t> colours;
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 40; ++x)
-      colours.insert(mono.Image().pixel(x, y));
-  EXPECT_EQ(colours, (std::set<QRgb>{0xFF000000u, 0xFFFFFFFFu}));
-  EXPECT_EQ(mono.Image().pixel(39, 15), 0xFF000000u) << "the red fill";
+      colours.insert(mono.Image().Pixel(x, y));
+  EXPECT_EQ(colours, (std::set<std::uint32_t>{0xFF000000u, 0xFFFFFFFFu}));
+  EXPECT_EQ(mono.Image().Pixel(39, 15), 0xFF000000u) << "the red fill";
 }
 
 // Pictures go through the shared rasteriser: check that they land on the image's own rows.
@@ -237,11 +237,11 @@ TEST(RasterDevice, DrawsPicturesAndPatternBrushes) {
   device.StretchDraw({0, 0, 4, 1}, *picture);
   device.SetBrush({clWhite, TBrushStyle::Solid, picture});
   device.FillRect({1, 1, 6, 2});
-  const std::vector<QRgb> top = {0xFFFF0000u, 0xFFFF0000u, 0xFF0000FFu, 0xFF0000FFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
-  const std::vector<QRgb> bottom = {0xFFFFFFFFu, 0xFF0000FFu, 0xFFFF0000u, 0xFF0000FFu, 0xFFFF0000u, 0xFF0000FFu};
+  const std::vector<std::uint32_t> top = {0xFFFF0000u, 0xFFFF0000u, 0xFF0000FFu, 0xFF0000FFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+  const std::vector<std::uint32_t> bottom = {0xFFFFFFFFu, 0xFF0000FFu, 0xFFFF0000u, 0xFF0000FFu, 0xFFFF0000u, 0xFF0000FFu};
   for (int x = 0; x < 6; ++x) {
-    EXPECT_EQ(device.Image().pixel(x, 0), top[x]) << x;
-    EXPECT_EQ(device.Image().pixel(x, 1), bottom[x]) << x;
+    EXPECT_EQ(device.Image().Pixel(x, 0), top[x]) << x;
+    EXPECT_EQ(device.Image().Pixel(x, 1), bottom[x]) << x;
   }
 }
 
@@ -249,10 +249,10 @@ TEST(RasterDevice, DrawsPicturesAndPatternBrushes) {
 TEST(RasterDevice, DrawsOnTheCallersImageWithoutTouchingCopiesOfIt) {
   QImage image(6, 6, QImage::Format_ARGB32);
   image.fill(Qt::white);
-  TRasterDevice device(image);
-  EXPECT_EQ(device.Image().format(), QImage::Format_RGB32);
+  TImageDevice device(image);
+  EXPECT_EQ(device.QtImage().format(), QImage::Format_RGB32);
   device.SetPixel(1, 1, clRed);
-  const QImage saved = device.Image();
+  const QImage saved = device.QtImage();
   device.SetPixel(2, 2, clRed);
   EXPECT_EQ(image.pixel(1, 1), 0xFFFF0000u);
   EXPECT_EQ(image.pixel(2, 2), 0xFFFF0000u);

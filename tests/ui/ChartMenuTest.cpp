@@ -203,6 +203,11 @@ TEST_F(ChartMenuTest, SaveChartAsWritesTheCommandLinesPicture)
   const QByteArray cli = ReadBytes(cliPath);
   ASSERT_FALSE(cli.isEmpty());
   EXPECT_EQ(ReadBytes(path), cli);
+  // What the window shows is that picture, pixel for pixel, though skyhop-cli draws it without Qt.
+  QImage fromCli;
+  ASSERT_TRUE(fromCli.loadFromData(cli, "PNG"));
+  EXPECT_EQ(Window->Chart1->grab().toImage().convertToFormat(QImage::Format_RGB32),
+            fromCli.convertToFormat(QImage::Format_RGB32));
   // Written whole under another name first: nothing else is left in the folder.
   EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"cli.png", "skyhop-chart.png"}));
 }
@@ -221,7 +226,8 @@ TEST_F(ChartMenuTest, ASaveCancelledOrFailedChangesNothing)
   const TCase cases[] = {
       {"", ""},  // cancelled
       {Folder.filePath("missing/chart.png"),
-       "Cannot write '" + Folder.filePath("missing/chart.png") + "': No such file or directory."},
+       "Cannot write '" + Folder.filePath("missing/chart.png") + "': cannot create a file in '" +
+           Folder.filePath("missing") + "': No such file or directory."},
       {Folder.path(), "Cannot write '" + Folder.path() + "': Is a directory."},
   };
   for (const TCase& c : cases) {

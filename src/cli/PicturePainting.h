@@ -1,32 +1,25 @@
 #pragma once
-// The QGuiApplication that drawing text needs, on the offscreen platform so that no display is
-// ever required, and with Qt's chatter kept off standard error. Lives as long as the object.
+// The pictures of skyhop-cli's modules: what a drawing paints on the raster device, as PNG file
+// contents. No windowing toolkit is started, whatever the environment names.
 
 #include <functional>
-#include <memory>
 #include <new>
 #include <optional>
 #include <string>
 
 #include "base/Exceptions.h"
+#include "chart/ChartFontObject.h"
 #include "cli/CliModules.h"
 
-class QGuiApplication;
 class TDrawingDevice;
 
-class TOffscreenGui {
-public:
-  TOffscreenGui();
-  ~TOffscreenGui();
-  TOffscreenGui(const TOffscreenGui&) = delete;
-  TOffscreenGui& operator=(const TOffscreenGui&) = delete;
+// The chart font's part of the locale as the window reads it on a display-less platform: Japanese
+// when the messages locale (LC_ALL, LC_MESSAGES, LANG) is, and the platform's default font,
+// "Sans Serif" at 9 points (12 pixels at 96 per inch).
+TChartFontLocale PictureFontLocale();
 
-private:
-  std::unique_ptr<QGuiApplication> FApplication;
-};
-
-// What paint draws on a raster device of that size, with the GUI running, as PNG file
-// contents; none when there is no memory for the pixels or the file.
+// What paint draws on a raster device of that size, as PNG file contents; none when there is no
+// memory for the pixels or the file.
 std::optional<std::string> PaintedPng(TPictureSize size, const std::function<void(TDrawingDevice&)>& paint);
 
 // A picture module's answer for what paint draws at that size, with the program's settings in
