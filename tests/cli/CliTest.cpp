@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -1090,5 +1091,6 @@ TEST(CliReadme, ExamplesRunAsWritten)
     for (const std::string& line : example.Shown)
       EXPECT_NE(run.Out.find(line + "\n"), std::string::npos) << line << "\n" << run.Out;
   }
-  std::system(("rm -rf '" + folder + "'").c_str());
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
 }
