@@ -1,10 +1,11 @@
-# make run: install what is missing, build, start Skyhop.
+# make run: install what is missing, build the window, start Skyhop.
 # make test: install what is missing, build, run every test.
-# make package: the same build as a Debian package, $(BUILD)/skyhop_<version>_<arch>.deb.
+# make package: the same build as a Debian package, $(BUILD)/skyhop_<version>-<release>_<arch>.deb.
+# make package-check: that package through lintian (scripts/package-check.sh).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build test run package bench fuzz test-sanitize clean
+.PHONY: all setup configure build test run package package-check bench fuzz test-sanitize clean
 
 all: build
 
@@ -27,11 +28,19 @@ run:
 	  echo "make run: no display (DISPLAY and WAYLAND_DISPLAY are unset); try 'xvfb-run make run' or 'QT_QPA_PLATFORM=offscreen make run'" >&2; \
 	  exit 1; \
 	fi
-	$(MAKE) --no-print-directory build
+	$(MAKE) --no-print-directory configure
+	cmake --build $(BUILD) -j $(JOBS) --target skyhop
 	$(BUILD)/src/app/skyhop
 
+# One package in $(BUILD) at a time, so that ./build/skyhop_*.deb names this one.
 package: build
+	rm -f $(BUILD)/skyhop_*.deb
 	cd $(BUILD) && cpack -G DEB
+
+package-check:
+	./scripts/setup.sh package
+	$(MAKE) --no-print-directory package
+	./scripts/package-check.sh $(BUILD)
 
 # Benchmarks report ratios to baselines measured in the same run (bench/README.md).
 bench: build

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing Skyhop need, only those missing.
 # Safe to run any number of times.
+#
+#   scripts/setup.sh            what make run, make test and make package need
+#   scripts/setup.sh package    and lintian, for make package-check
 set -euo pipefail
 
 packages=(
@@ -19,9 +22,14 @@ packages=(
   xvfb xauth xdotool imagemagick x11-utils openbox
   # ... and its accessibility test: a session bus, the accessibility bus and pyatspi to read it.
   dbus-daemon at-spi2-core python3-pyatspi
+  # The installed extras' tests: the manual pages through groff, the metainfo through appstreamcli.
+  groff-base appstream
   # make package: dpkg-shlibdeps finds the libraries' packages, file tells it which files are ELF.
   dpkg-dev file
 )
+if [ "${1:-}" = package ]; then
+  packages+=(lintian)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -259,7 +259,7 @@ int main(int argc, char** argv)
     return FinishStandardOutput();
   }
   if (parse.Options.Version) {
-    StandardOutput() << "skyhop-cli " << SKYHOP_VERSION << '\n';
+    StandardOutput() << "skyhop-cli " << SKYHOP_VERSION << "\nLicence: MIT\n";
     return FinishStandardOutput();
   }
   try {

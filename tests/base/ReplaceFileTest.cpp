@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -32,7 +33,11 @@ public:
     if (!mkdtemp(FPath.data()))
       FPath.clear();
   }
-  ~TFolder() { std::system(("rm -rf '" + FPath + "'").c_str()); }
+  ~TFolder()
+  {
+    std::error_code ignored;
+    std::filesystem::remove_all(FPath, ignored);
+  }
   const std::string& Path() const { return FPath; }
   std::string operator/(const std::string& name) const { return FPath + "/" + name; }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -363,7 +364,7 @@ TEST(Cli, UsageErrorsHelpAndVersion)
     EXPECT_EQ(line.find('\t'), std::string::npos) << line;
   }
   EXPECT_EQ(RunCli({"-h"}).Out, help.Out);
-  EXPECT_EQ(RunCli({"-V"}).Out, "skyhop-cli " SKYHOP_VERSION "\n");
+  EXPECT_EQ(RunCli({"-V"}).Out, "skyhop-cli " SKYHOP_VERSION "\nLicence: MIT\n");
 }
 
 TEST(Cli, TextReportShowsFiguresAndHourTable)
@@ -382,7 +383,7 @@ TEST(Cli, VersionComesFromTheProject)
 {
   const TRun run = RunCli({"--version"});
   EXPECT_EQ(run.Status, 0);
-  EXPECT_EQ(run.Out, "skyhop-cli " SKYHOP_VERSION "\n");
+  EXPECT_EQ(run.Out, "skyhop-cli " SKYHOP_VERSION "\nLicence: MIT\n");
   EXPECT_EQ(run.Err, "");
 }
 
@@ -1090,5 +1091,6 @@ TEST(CliReadme, ExamplesRunAsWritten)
     for (const std::string& line : example.Shown)
       EXPECT_NE(run.Out.find(line + "\n"), std::string::npos) << line << "\n" << run.Out;
   }
-  std::system(("rm -rf '" + folder + "'").c_str());
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
 }

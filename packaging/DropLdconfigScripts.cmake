@@ -1,0 +1,22 @@
+# CPack post-build script: takes the ldconfig postinst and postrm out of each package built and
+# packs it again with dpkg-deb. The package has no other maintainer scripts.
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  set(tree ${package}.tree)
+  file(REMOVE_RECURSE ${tree})
+  execute_process(COMMAND dpkg-deb --raw-extract ${package} ${tree} COMMAND_ERROR_IS_FATAL ANY)
+  foreach(script postinst postrm)
+    set(path ${tree}/DEBIAN/${script})
+    if(EXISTS ${path})
+      file(STRINGS ${path} commands REGEX "^[^#]")
+      foreach(command IN LISTS commands)
+        if(NOT command MATCHES "ldconfig|^set -e$|^ *(if|fi|then)")
+          message(FATAL_ERROR "${script} does more than run ldconfig: ${command}")
+        endif()
+      endforeach()
+      file(REMOVE ${path})
+    endif()
+  endforeach()
+  execute_process(COMMAND dpkg-deb --root-owner-group --build ${tree} ${package}
+                  OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+  file(REMOVE_RECURSE ${tree})
+endforeach()
