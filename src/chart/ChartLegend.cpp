@@ -321,7 +321,8 @@ void TChartLegend::Draw()
     if (FColumns <= 0)
       FRows = 0;
     else
-      FRows = std::min(FItemCount / FColumns + (FItemCount % FColumns != 0 ? 1 : 0), FMaxNumRows);
+      // A row limit below zero shows no rows, as zero does.
+      FRows = std::max(0, std::min(FItemCount / FColumns + (FItemCount % FColumns != 0 ? 1 : 0), FMaxNumRows));
     if (FAlignment == TLegendAlignment::laTop) {
       FLegendBox.Top = plot.Top + frameRoom;
       FLegendBox.Bottom = FLegendBox.Top + FRows * FRowHeight + 2;

@@ -3,6 +3,8 @@
 // fake ("W" is 6 x 13, so "MUF" measures 18 unless a test says otherwise).
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -278,6 +280,19 @@ TEST(ChartLegend, RowsThatDoNotFitDrawNothing)
   EXPECT_TRUE(system.Muf.Symbols.empty());
   EXPECT_EQ(system.Chart.ChartRect(), (TRect{0, 0, 750, 250}));
   EXPECT_EQ(system.Legend().RowAt(730, 250), -1);
+
+  // Across the top, a row limit of zero or below zero leaves the box empty (INT_MIN once
+  // overflowed the box's height).
+  for (const int limit : {0, -1, INT_MIN}) {
+    SCOPED_TRACE(limit);
+    TSystemChart top;
+    top.Legend().SetAlignment(TLegendAlignment::laTop);
+    top.Legend().SetMaxNumRows(limit);
+    TFakeDevice across(750, 250);
+    top.Draw(across);
+    EXPECT_EQ(top.Legend().Rows(), 0);
+    EXPECT_TRUE(across.Texts().empty());
+  }
 }
 
 TEST(ChartLegend, SeriesItemsAreNamedByTitleThenNameThenPosition)
