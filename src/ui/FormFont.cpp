@@ -79,7 +79,9 @@ QFont NarrowedToFit(QFont font, const std::vector<std::pair<QString, int>>& capt
     font.setStretch(stretch);
     return AllFit(font, captions);
   };
-  int fits = std::clamp(int(Probe * room), NarrowestStretch, QFont::Unstretched - 1);
+  // The ink shrinks a little faster than the stretch (its side bearings stay): one above the
+  // proportion is where the answer usually is.
+  int fits = std::clamp(int(Probe * room) + 1, NarrowestStretch, QFont::Unstretched - 1);
   if (fitsAt(fits)) {
     while (fits + 1 < QFont::Unstretched && fitsAt(fits + 1))
       ++fits;
