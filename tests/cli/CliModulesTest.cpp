@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "SanitizerOptions.h"
 #include "cli/CliLocale.h"
 #include "platform/LocaleSettings.h"
 
@@ -111,7 +112,7 @@ TRun RunProgram(const std::string& program, const std::vector<std::string>& argu
   const std::string errPath = testing::TempDir() + "skyhop_cli_modules_err_" + std::to_string(getpid());
   std::vector<std::string> argvText = {program};
   argvText.insert(argvText.end(), arguments.begin(), arguments.end());
-  std::vector<std::string> envText = environment;
+  std::vector<std::string> envText = WithSanitizerOptions(environment);
   std::vector<char*> argv, envp;
   for (auto& a : argvText)
     argv.push_back(a.data());

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "SanitizerOptions.h"
+
 extern char** environ;
 
 struct TRun {
@@ -65,8 +67,8 @@ inline std::string ReadAndCloseTerminal(const TTerminal& terminal)
   return shown;
 }
 
-// Starts the program with only the given environment variables set and the given streams;
-// false when it could not be started.
+// Starts the program with only the given environment variables (and the sanitizers') set and the
+// given streams; false when it could not be started.
 inline bool StartCli(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
                      const posix_spawn_file_actions_t& actions, pid_t& pid)
 {
@@ -76,7 +78,7 @@ inline bool StartCli(const std::vector<std::string>& arguments, const std::vecto
   for (auto& a : argvText)
     argv.push_back(a.data());
   argv.push_back(nullptr);
-  std::vector<std::string> envText = environment;
+  std::vector<std::string> envText = WithSanitizerOptions(environment);
   std::vector<char*> envp;
   for (auto& e : envText)
     envp.push_back(e.data());
