@@ -20,7 +20,7 @@ flags+=" -Wno-maybe-uninitialized"
 ./scripts/setup.sh
 
 # The benchmarks run no test; leaving them out saves building them twice.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKYHOP_BENCH=OFF -DSKYHOP_HARDENING=OFF \
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKYHOP_BENCH=OFF -DSKYHOP_HARDENING=OFF -DSKYHOP_STATIC_MODULE_RUNTIME=OFF \
   -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=$checks" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=$checks"
