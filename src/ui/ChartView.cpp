@@ -27,21 +27,35 @@ TChartView::TChartView(QWidget* parent) : QWidget(parent)
 
 TChartView::~TChartView() { FChart.Chart.OnInvalidate = nullptr; }
 
+QSize TChartView::PixelSize() const
+{
+  const qreal ratio = devicePixelRatioF();
+  return QSize(qRound(width() * ratio), qRound(height() * ratio));
+}
+
 void TChartView::resizeEvent(QResizeEvent* event)
 {
-  FChart.Chart.SetSize(event->size().width(), event->size().height());
+  const QSize pixels = PixelSize();
+  FChart.Chart.SetSize(pixels.width(), pixels.height());
   QWidget::resizeEvent(event);
 }
 
 void TChartView::paintEvent(QPaintEvent*)
 {
-  if (FImage.size() != size() || !FDevice) {
+  // The chart is drawn in the screen's own pixels: on a screen that Qt scales (1.5 device
+  // pixels to a widget pixel, say) it is laid out and its text sized for those, not drawn small
+  // and enlarged. The window may have moved to such a screen since the last resize.
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = PixelSize();
+  FChart.Chart.SetSize(pixels.width(), pixels.height());
+  if (FImage.size() != pixels || !FDevice) {
     FDevice.reset();
-    FImage = QImage(size(), QImage::Format_RGB32);
+    FImage = QImage(pixels, QImage::Format_RGB32);
     FImage.fill(Qt::white);
     FDevice = std::make_unique<TImageDevice>(FImage);
   }
-  FDevice->SetPixelsPerInch(logicalDpiY());
+  FImage.setDevicePixelRatio(ratio);
+  FDevice->SetPixelsPerInch(qRound(logicalDpiY() * ratio));
   // A copy of the kept picture when nothing changed, else a whole new frame.
   FChart.Chart.Paint(*FDevice);
   QPainter(this).drawImage(0, 0, FImage);

@@ -23,6 +23,9 @@ protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
+  // The widget's size in device pixels, which the chart is drawn in.
+  QSize PixelSize() const;
+
   // The chart's canvas keeps pointing at the last device it painted on: image and device are
   // declared first so that the chart goes before them.
   QImage FImage;
