@@ -1,8 +1,8 @@
 #pragma once
 // The 2-D drawing device under the chart canvas: the only thing the chart draws on and measures
-// with. One implementation rasterises into a QImage (platform/), one is a fake with fixed metrics
-// for tests (tests/support/). Colours reaching the device are plain 0x00BBGGRR values: the
-// canvas resolves system colours and markers before it calls in.
+// with. One implementation rasterises into 32-bit pixels with text of its own (platform/), one
+// is a fake with fixed metrics for tests (tests/support/). Colours reaching the device are plain
+// 0x00BBGGRR values: the canvas resolves system colours and markers before it calls in.
 //
 // Pixel rules every implementation keeps:
 // - Lines go from the start point toward the end point, Bresenham style; the end point is not

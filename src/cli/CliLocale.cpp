@@ -1,19 +1,10 @@
 #include "cli/CliLocale.h"
 
-#include <cstdlib>
 #include <new>
 
 #include "cli/CliModules.h"
 
-std::optional<std::string> NumericLocaleName()
-{
-  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value)
-      return std::string(value);
-  }
-  return std::nullopt;
-}
+std::optional<std::string> NumericLocaleName() { return LocaleNameOf({"LC_ALL", "LC_NUMERIC", "LANG"}); }
 
 bool KnownLocaleSeparators(const std::optional<std::string>& name, TFormatSettings& settings)
 {

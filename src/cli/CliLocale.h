@@ -3,10 +3,22 @@
 // as C or as English in the US or the UK give "." and ",". Any other name is read by QLocale
 // in the locale module, as the window reads it.
 
+#include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
 #include "base/FormatSettings.h"
+
+// The first of the variables that is set and not empty; none when none is. Inline: the picture
+// module reads the messages category with it.
+inline std::optional<std::string> LocaleNameOf(std::initializer_list<const char*> variables)
+{
+  for (const char* variable : variables)
+    if (const char* value = std::getenv(variable); value && *value)
+      return std::string(value);
+  return std::nullopt;
+}
 
 // The first of LC_ALL, LC_NUMERIC and LANG that is set and not empty; none when none is.
 std::optional<std::string> NumericLocaleName();

@@ -1,22 +1,14 @@
 #include "cli/PicturePainting.h"
 
-#include <cstdlib>
-#include <string_view>
-
+#include "cli/CliLocale.h"
 #include "platform/PicturePng.h"
 
 TChartFontLocale PictureFontLocale()
 {
   TChartFontLocale locale;
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (!value || !*value)
-      continue;
-    // "ja", "ja_JP", "ja_JP.UTF-8" and "ja_JP@variant" all name the language.
-    const std::string_view name(value);
-    locale.Japanese = name.substr(0, name.find_first_of("_.@")) == "ja";
-    break;
-  }
+  // "ja", "ja_JP", "ja_JP.UTF-8" and "ja_JP@variant" all name the language.
+  if (const std::optional<std::string> name = LocaleNameOf({"LC_ALL", "LC_MESSAGES", "LANG"}))
+    locale.Japanese = name->substr(0, name->find_first_of("_.@")) == "ja";
   locale.FrameworkFontName = "Sans Serif";
   locale.FrameworkFontHeight = -12;
   locale.ScreenPixelsPerInch = 96;

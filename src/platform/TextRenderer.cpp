@@ -179,7 +179,7 @@ struct TTextRenderer::TImpl {
     TFontMetrics Metrics;
     int UnderlineTop = 0, LineThickness = 1, StrikeOutTop = 0;
     std::vector<std::unique_ptr<TFace>> Faces;  // the first is the font's own; the others fall back
-    TDeviceFont Wanted;                         // what was asked for, to look for fallbacks
+    std::string Family;                         // as asked for, to look for fallbacks
     bool Sorted = false;                        // fallbacks looked for only when a character needs one
     FcFontSet* Candidates = nullptr;            // fallback fonts in fontconfig's order
     int NextCandidate = 0;
@@ -259,7 +259,7 @@ struct TTextRenderer::TImpl {
         font->Faces.push_back(std::move(face));
       FcPatternDestroy(match);
     }
-    font->Wanted = wanted;
+    font->Family = wanted.Name;
     FcPatternDestroy(pattern);
     if (!font->Faces.empty())
       MeasureLines(*font);
@@ -300,7 +300,7 @@ struct TTextRenderer::TImpl {
         return int(index);
     if (!font.Sorted) {
       font.Sorted = true;
-      FcPattern* pattern = FontPattern(font.Wanted.Name, font.Pixels, font.Style);
+      FcPattern* pattern = FontPattern(font.Family, font.Pixels, font.Style);
       FcResult result;
       font.Candidates = FcFontSort(nullptr, pattern, FcTrue, nullptr, &result);
       FcPatternDestroy(pattern);
